@@ -1,0 +1,63 @@
+// Entry of doza13: the help screen and the batch runs stay here; the window is a module
+// loaded on demand so that batch runs never load the GUI toolkit.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "shell/app_context.h"
+#include "shell/batch_ui.h"
+#include "shell/command_line.h"
+#include "shell/startup.h"
+
+namespace {
+
+std::string ProgramDirectory(const char* argv0) {
+    std::error_code error;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) self = std::filesystem::absolute(argv0, error);
+    return self.parent_path().string();
+}
+
+int RunBatch(const std::vector<std::string>& parameters, const doza::CommandLine& commandLine,
+             const std::string& programDirectory) {
+    doza::BatchUi ui(std::cerr);
+    doza::AppContext ctx(ui);
+    ctx.ProgramDirectory = programDirectory;
+    doza::PrepareStart(ctx, parameters);
+    return doza::RunStartupSequence(ctx, commandLine).value_or(0);
+}
+
+using GuiEntry = int (*)(int, char**, const char*);
+
+int RunWindow(int argc, char** argv, const std::string& programDirectory) {
+    const std::string modulePath = programDirectory + "/libdoza13_gui.so";
+    void* module = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        std::cerr << "doza13: the window module cannot be loaded: " << dlerror() << '\n';
+        return 1;
+    }
+    auto entry = reinterpret_cast<GuiEntry>(dlsym(module, "doza13_run_gui"));
+    if (!entry) {
+        std::cerr << "doza13: " << modulePath << " has no entry point\n";
+        return 1;
+    }
+    return entry(argc, argv, programDirectory.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> parameters(argv + 1, argv + argc);
+    const doza::CommandLine commandLine = doza::ParseCommandLine(parameters);
+    if (commandLine.Form == doza::StartForm::Help) {
+        for (const auto& line : doza::HelpScreenLines()) std::cout << line << '\n';
+        return 0;
+    }
+    const std::string programDirectory = ProgramDirectory(argv[0]);
+    if (doza::RunsWithoutWindow(commandLine.Form)) return RunBatch(parameters, commandLine, programDirectory);
+    return RunWindow(argc, argv, programDirectory);
+}

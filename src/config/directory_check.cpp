@@ -1,0 +1,70 @@
+#include "config/directory_check.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "report/code_pages.h"
+#include "report/text_functions.h"
+#include "shell/app_context.h"
+
+namespace doza {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string FolderOrWorkingDirectory(const std::string& directory) {
+    if (!directory.empty()) return directory;
+    std::error_code error;
+    return fs::current_path(error).string();
+}
+
+std::string DefaultTempDirectory() {
+    if (const char* tmpdir = std::getenv("TMPDIR"); tmpdir && *tmpdir) return tmpdir;
+    return "/tmp";
+}
+
+}  // namespace
+
+bool DirectoryWritable(const std::string& directory) {
+    const std::string probe = WithBackslash(FolderOrWorkingDirectory(directory)) + "x.$$$";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << 'x';
+        if (!out.flush()) return false;
+    }
+    return std::remove(probe.c_str()) == 0;
+}
+
+bool DirectoryReadable(const std::string& directory) {
+    std::error_code error;
+    fs::directory_iterator it(FolderOrWorkingDirectory(directory), error);
+    return !error;
+}
+
+void CheckDirectories(AppContext& ctx) {
+    Settings& s = ctx.settings;
+    if (s.TempDirectory.empty()) s.TempDirectory = DefaultTempDirectory();
+    if (s.DbfDirectory.empty()) s.DbfDirectory = ctx.ProgramDirectory;
+    if (s.HelpDirectory.empty()) s.HelpDirectory = ctx.ProgramDirectory;
+    s.EdiDirectory = FolderOrWorkingDirectory(s.EdiDirectory);
+    s.DataDirectory = FolderOrWorkingDirectory(s.DataDirectory);
+
+    Ui& ui = ctx.ui();
+    if (!DirectoryWritable(s.CadDirectory)) ui.ShowError(Utf8ToCp850("ungültiger CAD Ordner konfiguriert"));
+    if (!DirectoryReadable(s.DbfDirectory)) ui.ShowError(Utf8ToCp850("ungültiger DBF Ordner konfiguriert"));
+    if (!DirectoryReadable(s.HelpDirectory)) ui.ShowError(Utf8ToCp850("ungültiger PLT Ordner konfiguriert"));
+    if (!DirectoryWritable(s.TempDirectory)) {
+        ui.ShowError(Utf8ToCp850("ungültiger Ordner für temporäre Dateien konfiguriert"));
+        std::string answer = s.TempDirectory;
+        if (ui.InputText(Utf8ToCp850("Ordner für temporäre Dateien"), "", answer, 60)) s.TempDirectory = answer;
+    }
+    if (!DirectoryWritable(s.EdiDirectory)) ui.ShowError(Utf8ToCp850("ungültiger EDI Ordner konfiguriert"));
+    if (!DirectoryWritable(s.DataDirectory)) ui.ShowError(Utf8ToCp850("ungültiger Data Ordner konfiguriert"));
+}
+
+}  // namespace doza

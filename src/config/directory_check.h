@@ -1,0 +1,20 @@
+// Checks the configured directories at start-up and fills empty ones with their defaults.
+#pragma once
+
+#include <string>
+
+namespace doza {
+
+struct AppContext;
+
+// A file "x.$$$" can be created in the folder and deleted again.
+bool DirectoryWritable(const std::string& directory);
+// The folder exists and can be listed.
+bool DirectoryReadable(const std::string& directory);
+
+// Fills empty directories (temp: TMPDIR, then /tmp; DBF and PLT: the program's folder;
+// CAD, EDI and data: the working directory), then tests each and shows an error box for
+// each failure without stopping. An unwritable temp folder is asked for again.
+void CheckDirectories(AppContext& ctx);
+
+}  // namespace doza

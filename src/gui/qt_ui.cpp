@@ -1,0 +1,65 @@
+#include "qt_ui.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QStatusBar>
+
+#include "report/code_pages.h"
+#include "shell/program_identity.h"
+
+namespace doza {
+
+QString FromDos(const std::string& dosText) { return QString::fromStdString(Cp850ToUtf8(dosText)); }
+std::string ToDos(const QString& text) { return Utf8ToCp850(text.toStdString()); }
+
+void QtUi::ShowMessage(const std::string& text) {
+    QMessageBox::information(parent_, QString::fromUtf8(kProgramTitle), FromDos(text));
+}
+
+void QtUi::ShowError(const std::string& text) {
+    QMessageBox::critical(parent_, QStringLiteral("Fehler : "), FromDos(text));
+}
+
+void QtUi::ShowInformation(const std::string& text) {
+    QMessageBox::information(parent_, QStringLiteral("Meldung:"), FromDos(text));
+}
+
+Answer QtUi::AskYesNoCancel(const std::string& question) {
+    auto button = QMessageBox::question(parent_, QString::fromUtf8(kProgramTitle), FromDos(question),
+                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                        QMessageBox::Yes);
+    if (button == QMessageBox::Yes) return Answer::Yes;
+    if (button == QMessageBox::No) return Answer::No;
+    return Answer::Cancel;
+}
+
+bool QtUi::InputText(const std::string& caption, const std::string& prompt, std::string& value,
+                     int maxLength) {
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(FromDos(caption));
+    dialog.setLabelText(FromDos(prompt.empty() ? caption : prompt));
+    dialog.setTextValue(FromDos(value));
+    if (maxLength > 0) {
+        if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(maxLength);
+    }
+    if (dialog.exec() != QDialog::Accepted) return false;
+    value = ToDos(dialog.textValue());
+    if (maxLength > 0 && value.size() > static_cast<std::size_t>(maxLength)) value.resize(maxLength);
+    return true;
+}
+
+void QtUi::ShowStatus(const std::string& text) {
+    if (auto* window = qobject_cast<QMainWindow*>(parent_)) window->statusBar()->showMessage(FromDos(text));
+}
+
+void QtUi::SetWaitCursor(bool on) {
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+}  // namespace doza

@@ -1,0 +1,33 @@
+// The Qt implementation of the UI port: message boxes, questions and input boxes.
+#pragma once
+
+#include <QWidget>
+
+#include "shell/ui.h"
+
+namespace doza {
+
+class QtUi : public Ui {
+public:
+    // Boxes are shown over `parent` (may be null before the main window exists).
+    explicit QtUi(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    void ShowInformation(const std::string& text) override;
+    Answer AskYesNoCancel(const std::string& question) override;
+    bool InputText(const std::string& caption, const std::string& prompt, std::string& value,
+                   int maxLength) override;
+    void ShowStatus(const std::string& text) override;
+    void SetWaitCursor(bool on) override;
+
+private:
+    QWidget* parent_;
+};
+
+// CP850 bytes to a Qt string and back.
+QString FromDos(const std::string& dosText);
+std::string ToDos(const QString& text);
+
+}  // namespace doza

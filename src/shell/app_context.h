@@ -1,0 +1,48 @@
+// The application context: the one instance of every process-wide state record.
+// Procedures receive it by reference; tests build a fresh one per case.
+#pragma once
+
+#include <string>
+
+#include "cad/cad_state.h"
+#include "config/settings.h"
+#include "docs/documentation_data.h"
+#include "drawing/diagram_state.h"
+#include "graphics/display_list.h"
+#include "report/message_log.h"
+#include "report/text_output_state.h"
+#include "shell/shell_state.h"
+#include "shell/ui.h"
+#include "spring/spring_record.h"
+
+namespace doza {
+
+struct AppContext {
+    explicit AppContext(Ui& userInterface) : ui_(&userInterface) {}
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    Ui& ui() { return *ui_; }
+    // The GUI replaces the batch UI once its window exists.
+    void SetUi(Ui& userInterface) { ui_ = &userInterface; }
+
+    SpringRecord spring;
+    ShellState shell;
+    Settings settings;
+    MessageLog messages;
+    TextOutputState textOutput;
+    CadState cad;
+    DiagramState diagram;
+    DisplayList display;
+    DocumentationData docs;
+    bool AbortFlag = false;
+
+    // Folder of the program and its delivered data files (material table, error descriptions,
+    // help texts); the program's own folder unless a test points it elsewhere.
+    std::string ProgramDirectory;
+
+private:
+    Ui* ui_;
+};
+
+}  // namespace doza

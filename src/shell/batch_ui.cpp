@@ -1,0 +1,29 @@
+#include "shell/batch_ui.h"
+
+#include "report/code_pages.h"
+
+namespace doza {
+
+BatchUi::BatchUi(std::ostream& out) : out_(out) {}
+
+void BatchUi::Write(const std::string& prefix, const std::string& text) {
+    out_ << "doza13: " << prefix << Cp850ToUtf8(text) << '\n';
+    out_.flush();
+}
+
+void BatchUi::ShowMessage(const std::string& text) { Write("", text); }
+void BatchUi::ShowError(const std::string& text) { Write("Fehler : ", text); }
+void BatchUi::ShowInformation(const std::string& text) { Write("Meldung: ", text); }
+
+Answer BatchUi::AskYesNoCancel(const std::string& question) {
+    Write("", question + " -> Abbrechen");
+    return Answer::Cancel;
+}
+
+bool BatchUi::InputText(const std::string& caption, const std::string& prompt, std::string&,
+                        int) {
+    Write("", caption + (prompt.empty() ? "" : ": " + prompt) + " -> Abbrechen");
+    return false;
+}
+
+}  // namespace doza

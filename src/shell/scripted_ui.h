@@ -1,0 +1,51 @@
+// A UI for tests: answers come from a queue, everything shown is recorded.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "shell/ui.h"
+
+namespace doza {
+
+class ScriptedUi : public Ui {
+public:
+    // What the UI was asked to show, in order, as "error: text", "info: text", "message: text",
+    // "question: text", "input: caption", "status: text".
+    std::vector<std::string> Shown;
+    std::deque<Answer> Answers;          // for AskYesNoCancel; empty queue answers Cancel
+    std::deque<std::string> TextInputs;  // for InputText; empty queue cancels
+
+    void ShowMessage(const std::string& text) override { Shown.push_back("message: " + text); }
+    void ShowError(const std::string& text) override { Shown.push_back("error: " + text); }
+    void ShowInformation(const std::string& text) override { Shown.push_back("info: " + text); }
+    void ShowStatus(const std::string& text) override { Shown.push_back("status: " + text); }
+
+    Answer AskYesNoCancel(const std::string& question) override {
+        Shown.push_back("question: " + question);
+        if (Answers.empty()) return Answer::Cancel;
+        Answer answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+
+    bool InputText(const std::string& caption, const std::string&, std::string& value,
+                   int maxLength) override {
+        Shown.push_back("input: " + caption);
+        if (TextInputs.empty()) return false;
+        value = TextInputs.front();
+        TextInputs.pop_front();
+        if (maxLength > 0 && value.size() > static_cast<std::size_t>(maxLength)) value.resize(maxLength);
+        return true;
+    }
+
+    // True when some recorded entry contains `text`.
+    bool Saw(const std::string& text) const {
+        for (const auto& entry : Shown)
+            if (entry.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+}  // namespace doza

@@ -1,0 +1,207 @@
+#include "shell/startup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "config/configuration_file.h"
+#include "config/directory_check.h"
+#include "drawing/spring_views.h"
+#include "report/code_pages.h"
+#include "report/results_report.h"
+#include "report/text_functions.h"
+#include "shell/app_context.h"
+#include "shell/program_identity.h"
+#include "shell/recent_files.h"
+#include "spring/calculation.h"
+#include "spring/project_file.h"
+
+namespace doza {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The name without directory and extension.
+std::string BaseName(const std::string& name) { return fs::path(name).stem().string(); }
+
+// A file in `directory` whose name equals `name` ignoring letter case.
+std::optional<std::string> FindIgnoringCase(const std::string& directory, const std::string& name) {
+    std::error_code error;
+    const std::string folder = directory.empty() ? "." : directory;
+    const std::string wanted = LowerAscii(name);
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (LowerAscii(it->path().filename().string()) == wanted) return it->path().string();
+    }
+    return std::nullopt;
+}
+
+// The user login: the typed name is the user's sub-directory of the data directory.
+// Returns false when the program has to end.
+bool UserLogin(AppContext& ctx) {
+    std::string user;
+    if (!ctx.ui().InputText("Passwort (User) eingeben ...", "", user, 8)) return false;
+    const std::string dataDirectory = ctx.settings.DataDirectory;
+    std::error_code error;
+    if (!fs::is_directory(dataDirectory, error)) ctx.ui().ShowError("Invalid Directory " + dataDirectory);
+    const bool refused = user.empty() || user == ".." || user == "\\" || user == "/" ||
+                         (user.size() > 1 && user[1] == ':') ||
+                         !fs::is_directory(fs::path(WithBackslash(dataDirectory) + user), error);
+    if (refused) {
+        ctx.ui().ShowError(Utf8ToCp850("Ungültiges Passwort ") + user + " !");
+        return false;
+    }
+    ctx.shell.CurrentDirectory = user;
+    return true;
+}
+
+int BatchReportRun(AppContext& ctx, const CommandLine& commandLine) {
+    if (!LoadProject(ctx, commandLine.FileName)) return 1;
+    ctx.shell.CurrentFileName = BaseName(commandLine.FileName);
+    ctx.settings.TextDevice = 9;
+    ctx.settings.TextDeviceWindow = false;
+    WriteResultsReport(ctx);
+    return 0;
+}
+
+int BatchCadRun(AppContext& ctx, const CommandLine& commandLine) {
+    if (!LoadProject(ctx, commandLine.FileName)) return 1;
+    ctx.shell.CurrentFileName = BaseName(commandLine.FileName);
+    ctx.cad.BatchMode = true;
+    DrawSpringViews(ctx, commandLine.CadDevice, commandLine.CadView);
+    ctx.cad.BatchMode = false;
+    return 0;
+}
+
+// Start with a project file named on the command line. Returns an exit code when the
+// program ends.
+std::optional<int> ProjectFileStart(AppContext& ctx, const CommandLine& commandLine) {
+    if (commandLine.FileName.find('.') == std::string::npos) {
+        ctx.ui().ShowMessage(std::string("Erweiterung .") + kProjectExtension + " " +
+                             Utf8ToCp850("muß mit angegeben werden"));
+        return 0;
+    }
+    ctx.shell.ErrorBoxesEnabled = false;
+    const bool loaded = LoadProject(ctx, commandLine.FileName);
+    DrawSpringViews(ctx, 3, 3);
+    ctx.shell.CommandLineFileMode = true;
+    ctx.shell.ErrorBoxesEnabled = true;
+    if (!loaded) {
+        ctx.AbortFlag = false;
+        if (!CheckSaveTarget(ctx, commandLine.FileName, true)) return 0;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void PrepareStart(AppContext& ctx, const std::vector<std::string>& parameters) {
+    std::error_code error;
+    if (ctx.shell.StartDirectory.empty()) ctx.shell.StartDirectory = fs::current_path(error).string();
+    ctx.shell.Parameters = parameters;
+    ReadConfiguration(ctx);
+    ctx.AbortFlag = false;
+    ReadRecentList(ctx);
+    ctx.AbortFlag = false;
+}
+
+std::optional<int> RunStartupSequence(AppContext& ctx, const CommandLine& commandLine) {
+    ctx.AbortFlag = false;
+    ctx.shell.ErrorBoxesEnabled = true;
+    CheckDirectories(ctx);
+    if (!ctx.settings.EnterPassword) ctx.shell.CurrentDirectory.clear();
+
+    if (commandLine.Form != StartForm::Normal && commandLine.Form != StartForm::Help) {
+        ctx.shell.CurrentFileName = commandLine.FileName;
+        ctx.shell.CurrentDirectory.clear();
+    }
+    switch (commandLine.Form) {
+        case StartForm::Help:
+            return 0;
+        case StartForm::BatchReport:
+            return BatchReportRun(ctx, commandLine);
+        case StartForm::BatchCad:
+            return BatchCadRun(ctx, commandLine);
+        case StartForm::ProjectFile:
+            if (auto exitCode = ProjectFileStart(ctx, commandLine)) return exitCode;
+            break;
+        case StartForm::Normal:
+        case StartForm::EditName:
+        case StartForm::GraphicName:
+            break;
+    }
+
+    if (ctx.shell.CommandLineFileMode) {
+        ctx.shell.CurrentDirectory.clear();
+    } else {
+        if (ctx.settings.EnterPassword && !UserLogin(ctx)) return 0;
+        ctx.shell.CurrentDirectory = WithBackslash(ctx.settings.DataDirectory) + ctx.shell.CurrentDirectory;
+        if (auto templateFile =
+                FindIgnoringCase(ctx.shell.CurrentDirectory, std::string("null.") + kProjectExtension)) {
+            LoadProject(ctx, *templateFile);
+            ctx.shell.CurrentFileName.clear();
+        }
+    }
+    ctx.AbortFlag = false;
+    CalculateSpring(ctx);
+    ctx.AbortFlag = false;
+    ctx.shell.ModifiedFlag = false;
+    return std::nullopt;
+}
+
+std::string CurrentProjectFullName(const AppContext& ctx) {
+    if (ctx.shell.CommandLineFileMode) return ctx.shell.CurrentFileName;
+    return WithBackslash(ctx.shell.CurrentDirectory) + ctx.shell.CurrentFileName + "." + kProjectExtension;
+}
+
+void SavePrompt(AppContext& ctx) {
+    ShellState& shell = ctx.shell;
+    if (shell.CommandLineFileMode && ctx.settings.ArchiveFlag) {
+        shell.ModifiedFlag = false;
+        return;
+    }
+    if (!shell.ModifiedFlag) return;
+    if (!shell.CurrentFileName.empty()) {
+        switch (ctx.ui().AskYesNoCancel("Datei speichern (" + CurrentProjectFullName(ctx) + ") ?")) {
+            case Answer::Yes:
+                SaveProject(ctx, shell.CurrentFileName, false);
+                shell.ModifiedFlag = false;
+                break;
+            case Answer::No:
+                shell.ModifiedFlag = false;
+                break;
+            case Answer::Cancel:
+                ctx.AbortFlag = true;
+                break;
+        }
+    } else if (ctx.ui().AskYesNoCancel("Bisherige Eingaben verwerfen ?") == Answer::Yes) {
+        shell.ModifiedFlag = false;
+    } else {
+        ctx.AbortFlag = true;
+    }
+}
+
+void DeleteTemporaryDrawingFiles(AppContext& ctx) {
+    ctx.ui().ShowStatus(Utf8ToCp850("Lösche temporäre Dateien ..."));
+    std::error_code error;
+    for (fs::directory_iterator it(ctx.settings.TempDirectory, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() >= 5 && name.front() == '$' && name.ends_with(".dx$")) {
+            std::error_code removeError;
+            fs::remove(it->path(), removeError);
+        }
+    }
+    ctx.ui().ShowStatus("");
+}
+
+bool CloseRequest(AppContext& ctx) {
+    ctx.AbortFlag = false;
+    SavePrompt(ctx);
+    if (ctx.AbortFlag) return false;
+    DeleteTemporaryDrawingFiles(ctx);
+    return true;
+}
+
+void FinishProgram(AppContext& ctx) { WriteRecentList(ctx); }
+
+}  // namespace doza

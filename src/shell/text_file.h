@@ -1,0 +1,29 @@
+// The shared routines that read and write the program's own text files (CP850, CR LF).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace doza {
+
+struct AppContext;
+
+// The message for a failed file creation: 150 write protection, 152 missing medium, else the code.
+std::string IoErrorText(int code);
+
+// Writes `content` to `path` through a temporary file beside it and a rename, so the old
+// file survives a failed write. On an I/O error the message is shown; an interactive user may
+// retry, a batch run reports it once. Returns false (and sets AbortFlag) when nothing was written.
+bool WriteFileReplacing(AppContext& ctx, const std::string& path, const std::string& content);
+
+// Joins lines with CR LF (each line ends with one).
+std::string JoinCrLf(const std::vector<std::string>& lines);
+
+// Reads a whole file as bytes; nothing when it cannot be opened.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Splits at LF and drops a CR before it.
+std::vector<std::string> SplitLines(const std::string& content);
+
+}  // namespace doza

@@ -1,0 +1,37 @@
+// The one interface through which the core asks the user: boxes, questions, dialogs, forms.
+// Every text crossing it is in the DOS code page (CP850); implementations convert for display.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace doza {
+
+enum class Answer { Yes, No, Cancel };
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // Plain message box (caption: the program title).
+    virtual void ShowMessage(const std::string& text) = 0;
+    // Error box, caption "Fehler : ".
+    virtual void ShowError(const std::string& text) = 0;
+    // Information box, caption "Meldung:".
+    virtual void ShowInformation(const std::string& text) = 0;
+    // Yes/No/Cancel question, caption: the program title.
+    virtual Answer AskYesNoCancel(const std::string& question) = 0;
+    // Text input box; `value` holds the proposal and receives the answer (cut to maxLength).
+    // Returns false on Cancel.
+    virtual bool InputText(const std::string& caption, const std::string& prompt, std::string& value,
+                           int maxLength) = 0;
+
+    // Status text of the main window (empty clears it).
+    virtual void ShowStatus(const std::string& /*text*/) {}
+    virtual void SetWaitCursor(bool /*on*/) {}
+    // True when a person can answer (false in batch runs).
+    virtual bool IsInteractive() const { return true; }
+};
+
+}  // namespace doza

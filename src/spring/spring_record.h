@@ -1,0 +1,84 @@
+// The one wave spring: inputs, material values, results and drawing texts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "shell/real.h"
+
+namespace doza {
+
+// One row of the material table, taken by field number. Texts are held in the DOS code page.
+struct MaterialTableRow {
+    std::string Name;     // 1, text 20: shown in reports and drawings
+    std::string Text2;    // 2, text 30
+    std::string Text3;    // 3, text 20
+    std::string Text4;    // 4, text 20
+    int E = 0;            // 5, modulus of elasticity, N/mm²
+    Real rho = 0;         // 6, density, kg/dm³
+    int Rm0 = 0;          // 7, tensile strength at the reference thickness
+    Real DR0 = 0;         // 8, reference thickness, mm
+    int RmMax = 0;        // 9, upper bound of the tensile strength
+    int RmSlope = 0;      // 10, loss of tensile strength per decade of thickness
+    Real Field11 = 0;
+    std::array<int, 4> Fields12to15{};
+    Real Field16 = 0;
+    std::array<int, 4> Fields17to20{};
+    std::array<Real, 3> Fields21to23{};
+    int Field24 = 0;
+    std::array<Real, 2> Fields25to26{};
+    Real SigZulFactor = 0;  // 27, allowable bending stress over tensile strength
+    std::string Text28;     // 28, text 15
+    int Field29 = 0;
+};
+
+inline constexpr std::size_t kDrawingNameLimit = 25;
+inline constexpr std::size_t kDrawingName2Limit = 30;
+inline constexpr std::size_t kDrawingNoLimit = 18;
+inline constexpr std::size_t kRemarkLineLimit = 65;
+
+struct SpringRecord {
+    // Inputs.
+    Real De = 32;
+    Real Di = 26;
+    Real t = 0.8L;
+    Real L0 = 3.0L;
+    Real L1 = 0;
+    Real L2 = 0;
+    Real N = 6;
+    std::uint16_t MaterialRecNo = 1;
+
+    // Material values.
+    Real E = 210000;
+    Real rho = 7.8L;
+    Real Rm = 0;
+    Real sigzul = 0;
+    MaterialTableRow MaterialRow;
+
+    // Results; the start values of Dm, b, s1 and s2 belong to the start geometry.
+    Real Dm = 29;
+    Real b = 3;
+    Real s1 = 0.1L;
+    Real s2 = 0.3L;
+    Real sc = 0;
+    Real sn = 0;
+    Real Ln = 0;
+    Real Lc = 0;
+    Real R = 0;
+    Real F1 = 0, F2 = 0, Fn = 0, Fc = 0;
+    Real sigma1 = 0, sigma2 = 0, sigman = 0, sigmac = 0;
+    Real m = 0;
+
+    Real Ldraw = 0;
+
+    std::string DrawingName;
+    std::string DrawingName2;
+    std::string DrawingNo;
+    std::array<std::string, 3> RemarkLines;
+};
+
+// Cuts the drawing texts to their limits and rebuilds the first remark line from them.
+void NormalizeDrawingTexts(SpringRecord& spring);
+
+}  // namespace doza

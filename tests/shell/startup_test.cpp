@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "config/directory_check.h"
+#include "shell/recent_files.h"
+#include "shell/startup.h"
+#include "shell/text_file.h"
+#include "support/test_context.h"
+
+namespace doza {
+namespace {
+
+using test::TestContext;
+
+TEST(DirectoryCheck, ReportsEachUnusableFolderAndAsksForTheTempFolder) {
+    TestContext t;
+    // /proc refuses new files even to root; a missing folder can be neither listed nor written.
+    t.ctx.settings.CadDirectory = "/proc";
+    t.ctx.settings.DbfDirectory = t.folder / "missing";
+    t.ctx.settings.TempDirectory = "/proc";
+    t.ui.TextInputs.push_back(t.folder.Path().string());
+    CheckDirectories(t.ctx);
+    EXPECT_TRUE(t.ui.Saw("error: ung\x81ltiger CAD Ordner konfiguriert"));
+    EXPECT_TRUE(t.ui.Saw("error: ung\x81ltiger DBF Ordner konfiguriert"));
+    EXPECT_TRUE(t.ui.Saw("error: ung\x81ltiger Ordner f\x81r tempor\x84re Dateien konfiguriert"));
+    EXPECT_TRUE(t.ui.Saw("input: Ordner f\x81r tempor\x84re Dateien"));
+    EXPECT_EQ(t.ctx.settings.TempDirectory, t.folder.Path().string());
+    EXPECT_FALSE(t.ui.Saw("PLT"));
+    EXPECT_FALSE(t.ui.Saw("EDI"));
+    EXPECT_FALSE(t.ui.Saw("Data Ordner"));
+}
+
+TEST(DirectoryCheck, WritableFolderLeavesNoProbeBehind) {
+    TestContext t;
+    EXPECT_TRUE(DirectoryWritable(t.folder.Path().string()));
+    EXPECT_FALSE(std::filesystem::exists(t.folder / "x.$$$"));
+    EXPECT_FALSE(DirectoryWritable("/proc"));
+    EXPECT_TRUE(DirectoryReadable(t.folder.Path().string()));
+    EXPECT_FALSE(DirectoryReadable(t.folder / "missing"));
+}
+
+TEST(RecentFiles, RoundTripKeepsFourEntriesAndSessionLine) {
+    TestContext t;
+    t.ctx.shell.CurrentDirectory = "/data/user/";
+    t.ctx.shell.RecentFiles = {"/a/one.z13", "", "/c/three.z13", "/d/four.z13"};
+    ASSERT_TRUE(WriteRecentList(t.ctx));
+    EXPECT_EQ(test::ReadFile(t.folder / "zel13.cff"),
+              "zel13 Session /data/user/\r\n/a/one.z13\r\n\r\n/c/three.z13\r\n/d/four.z13\r\n");
+
+    TestContext other;
+    other.ctx.shell.StartDirectory = t.folder.Path().string();
+    ReadRecentList(other.ctx);
+    EXPECT_EQ(other.ctx.shell.RecentFiles, t.ctx.shell.RecentFiles);
+}
+
+TEST(RecentFiles, MissingFileGivesFourEmptyEntries) {
+    TestContext t;
+    t.ctx.shell.RecentFiles = {"x", "y", "z", "w"};
+    ReadRecentList(t.ctx);
+    for (const auto& entry : t.ctx.shell.RecentFiles) EXPECT_TRUE(entry.empty());
+}
+
+TEST(RecentFiles, AddingMovesAnEqualEntryToTheTopIgnoringCase) {
+    TestContext t;
+    t.ctx.shell.RecentFiles = {"/a.z13", "/B.Z13", "/c.z13", "/d.z13"};
+    AddRecentFile(t.ctx, "/b.z13");
+    EXPECT_EQ(t.ctx.shell.RecentFiles, (std::array<std::string, 4>{"/b.z13", "/a.z13", "/c.z13", "/d.z13"}));
+    AddRecentFile(t.ctx, "/e.z13");
+    EXPECT_EQ(t.ctx.shell.RecentFiles, (std::array<std::string, 4>{"/e.z13", "/b.z13", "/a.z13", "/c.z13"}));
+}
+
+TEST(RecentFiles, UnwritableListIsReportedOnceInBatchAndKeepsGoing) {
+    TestContext t;
+    t.ctx.settings.ConfigDirectory = "/proc";
+    struct Batch : ScriptedUi {
+        bool IsInteractive() const override { return false; }
+    } batch;
+    t.ctx.SetUi(batch);
+    EXPECT_FALSE(WriteRecentList(t.ctx));
+    EXPECT_EQ(batch.Shown.size(), 1u);
+    EXPECT_TRUE(batch.Saw("/proc/zel13.cff"));
+    EXPECT_TRUE(t.ctx.AbortFlag);
+}
+
+TEST(RecentFiles, InteractiveUserMayRetryThenCancel) {
+    TestContext t;
+    t.ctx.settings.ConfigDirectory = "/proc";
+    t.ui.Answers = {Answer::Yes, Answer::Cancel};
+    EXPECT_FALSE(WriteRecentList(t.ctx));
+    EXPECT_EQ(t.ui.Shown.size(), 2u);
+}
+
+TEST(TextFile, FailedReplaceKeepsTheOldFile) {
+    TestContext t;
+    const std::string path = t.folder.Write("keep.txt", "old");
+    // A directory in the place of the temporary file makes the write fail.
+    std::filesystem::create_directory(path + ".tmp~");
+    struct Batch : ScriptedUi {
+        bool IsInteractive() const override { return false; }
+    } batch;
+    t.ctx.SetUi(batch);
+    EXPECT_FALSE(WriteFileReplacing(t.ctx, path, "new"));
+    EXPECT_EQ(test::ReadFile(path), "old");
+}
+
+TEST(Startup, FileNameWithoutExtensionEndsWithZero) {
+    TestContext t;
+    auto code = RunStartupSequence(t.ctx, ParseCommandLine({"test"}));
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, 0);
+    EXPECT_TRUE(t.ui.Saw("message: Erweiterung .z13 mu\xE1 mit angegeben werden"));
+}
+
+TEST(Startup, NormalStartMakesTheDataDirectoryCurrent) {
+    TestContext t;
+    auto code = RunStartupSequence(t.ctx, ParseCommandLine({}));
+    EXPECT_FALSE(code.has_value());
+    EXPECT_EQ(t.ctx.shell.CurrentDirectory, t.folder.Path().string() + "/");
+    EXPECT_FALSE(t.ctx.shell.ModifiedFlag);
+    EXPECT_FALSE(t.ctx.AbortFlag);
+}
+
+TEST(Startup, EditNameKeepsTheNameWithoutLoading) {
+    TestContext t;
+    auto code = RunStartupSequence(t.ctx, ParseCommandLine({"test.edi", "/E"}));
+    EXPECT_FALSE(code.has_value());
+    EXPECT_EQ(t.ctx.shell.CurrentFileName, "test.edi");
+    EXPECT_EQ(t.ctx.shell.CurrentDirectory, t.folder.Path().string() + "/");
+}
+
+TEST(Startup, UserLoginRefusesBadNamesAndAcceptsASubfolder) {
+    for (const std::string name : {"", "..", "/", "c:x", "nobody"}) {
+        TestContext t;
+        t.ctx.settings.EnterPassword = true;
+        t.ui.TextInputs.push_back(name);
+        auto code = RunStartupSequence(t.ctx, ParseCommandLine({}));
+        ASSERT_TRUE(code.has_value()) << name;
+        EXPECT_TRUE(t.ui.Saw("Ung\x81ltiges Passwort " + name + " !")) << name;
+    }
+    TestContext t;
+    t.ctx.settings.EnterPassword = true;
+    std::filesystem::create_directory(t.folder / "anna");
+    t.ui.TextInputs.push_back("anna");
+    EXPECT_FALSE(RunStartupSequence(t.ctx, ParseCommandLine({})).has_value());
+    EXPECT_EQ(t.ctx.shell.CurrentDirectory, t.folder.Path().string() + "/anna");
+}
+
+TEST(Shutdown, CloseRequestDeletesTemporaryDrawingFilesOnly) {
+    TestContext t;
+    t.folder.Write("$LOGO_2.dx$", "x");
+    t.folder.Write("$abc.dx$", "x");
+    t.folder.Write("keep.dx$", "x");
+    t.folder.Write("$keep.dxf", "x");
+    EXPECT_TRUE(CloseRequest(t.ctx));
+    EXPECT_FALSE(std::filesystem::exists(t.folder / "$LOGO_2.dx$"));
+    EXPECT_FALSE(std::filesystem::exists(t.folder / "$abc.dx$"));
+    EXPECT_TRUE(std::filesystem::exists(t.folder / "keep.dx$"));
+    EXPECT_TRUE(std::filesystem::exists(t.folder / "$keep.dxf"));
+}
+
+TEST(Shutdown, CancelledSavePromptKeepsTheWindowOpen) {
+    TestContext t;
+    t.ctx.shell.ModifiedFlag = true;
+    t.ctx.shell.CurrentFileName = "ring";
+    t.ctx.shell.CurrentDirectory = "/work/";
+    t.ui.Answers = {Answer::Cancel};
+    t.folder.Write("$a.dx$", "x");
+    EXPECT_FALSE(CloseRequest(t.ctx));
+    EXPECT_TRUE(t.ui.Saw("question: Datei speichern (/work/ring.z13) ?"));
+    EXPECT_TRUE(std::filesystem::exists(t.folder / "$a.dx$"));
+}
+
+TEST(Shutdown, ArchiveModeDropsChangesWithoutAsking) {
+    TestContext t;
+    t.ctx.shell.ModifiedFlag = true;
+    t.ctx.shell.CommandLineFileMode = true;
+    t.ctx.settings.ArchiveFlag = true;
+    EXPECT_TRUE(CloseRequest(t.ctx));
+    EXPECT_TRUE(t.ui.Shown.size() <= 2u);  // status texts only
+    EXPECT_FALSE(t.ctx.shell.ModifiedFlag);
+}
+
+}  // namespace
+}  // namespace doza

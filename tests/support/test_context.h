@@ -1,0 +1,57 @@
+// Test helpers: a temporary folder, a fresh application context with a scripted UI, and a
+// way to run the real program.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/app_context.h"
+#include "shell/scripted_ui.h"
+
+namespace doza::test {
+
+// A folder that exists for the life of the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    // Writes bytes to a file in the folder and returns its full name.
+    std::string Write(const std::string& name, const std::string& content) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// A fresh context whose directories all point into its own temporary folder and whose
+// program folder is the build's folder of delivered data files.
+struct TestContext {
+    TestContext();
+    TempFolder folder;
+    ScriptedUi ui;
+    AppContext ctx{ui};
+};
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the built program with `arguments` in `workingDirectory`.
+ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                      const std::vector<std::string>& extraEnvironment = {});
+
+// Reads a whole file (empty when missing).
+std::string ReadFile(const std::string& path);
+
+// Path of a file under the source tree's data folder.
+std::string SourceDataFile(const std::string& name);
+
+}  // namespace doza::test
