@@ -1,6 +1,7 @@
 #include "qt_ui.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -49,6 +50,39 @@ bool QtUi::InputText(const std::string& caption, const std::string& prompt, std:
     value = ToDos(dialog.textValue());
     if (maxLength > 0 && value.size() > static_cast<std::size_t>(maxLength)) value.resize(maxLength);
     return true;
+}
+
+namespace {
+// "*.z13|*.z13" (description|pattern pairs) to a Qt filter "*.z13 (*.z13)".
+QString QtFilter(const std::string& filter) {
+    const QStringList parts = FromDos(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                       QStringLiteral(")");
+    return filters.join(QStringLiteral(";;"));
+}
+
+std::optional<std::string> Chosen(const QString& name) {
+    if (name.isEmpty()) return std::nullopt;
+    return ToDos(name);
+}
+}  // namespace
+
+std::optional<std::string> QtUi::ChooseOpenFile(const std::string& caption, const std::string& filter,
+                                                const std::string& directory) {
+    return Chosen(QFileDialog::getOpenFileName(parent_, FromDos(caption), FromDos(directory), QtFilter(filter)));
+}
+
+std::optional<std::string> QtUi::ChooseSaveFile(const std::string& caption, const std::string& filter,
+                                                const std::string& directory, const std::string& proposal) {
+    QString start = FromDos(directory);
+    if (!proposal.empty()) start = start.isEmpty() ? FromDos(proposal) : start + QLatin1Char('/') + FromDos(proposal);
+    return Chosen(QFileDialog::getSaveFileName(parent_, FromDos(caption), start, QtFilter(filter)));
+}
+
+std::optional<std::string> QtUi::ChooseFolder(const std::string& caption, const std::string& directory) {
+    return Chosen(QFileDialog::getExistingDirectory(parent_, FromDos(caption), FromDos(directory)));
 }
 
 void QtUi::ShowStatus(const std::string& text) {

@@ -19,6 +19,11 @@ public:
     Answer AskYesNoCancel(const std::string& question) override;
     bool InputText(const std::string& caption, const std::string& prompt, std::string& value,
                    int maxLength) override;
+    std::optional<std::string> ChooseOpenFile(const std::string& caption, const std::string& filter,
+                                              const std::string& directory) override;
+    std::optional<std::string> ChooseSaveFile(const std::string& caption, const std::string& filter,
+                                              const std::string& directory, const std::string& proposal) override;
+    std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& directory) override;
     void ShowStatus(const std::string& text) override;
     void SetWaitCursor(bool on) override;
 

@@ -16,6 +16,8 @@ public:
     std::vector<std::string> Shown;
     std::deque<Answer> Answers;          // for AskYesNoCancel; empty queue answers Cancel
     std::deque<std::string> TextInputs;  // for InputText; empty queue cancels
+    std::deque<std::string> FileChoices; // for the file and folder dialogs; empty queue cancels
+    std::vector<std::vector<std::string>> StartedPrograms;
 
     void ShowMessage(const std::string& text) override { Shown.push_back("message: " + text); }
     void ShowError(const std::string& text) override { Shown.push_back("error: " + text); }
@@ -40,11 +42,39 @@ public:
         return true;
     }
 
+    std::optional<std::string> ChooseOpenFile(const std::string& caption, const std::string&,
+                                              const std::string&) override {
+        return NextFileChoice("open: " + caption);
+    }
+    std::optional<std::string> ChooseSaveFile(const std::string& caption, const std::string&, const std::string&,
+                                              const std::string&) override {
+        return NextFileChoice("save: " + caption);
+    }
+    std::optional<std::string> ChooseFolder(const std::string& caption, const std::string&) override {
+        return NextFileChoice("folder: " + caption);
+    }
+    void ShowTextFile(const std::string& path, const std::string& caption) override {
+        Shown.push_back("text file: " + caption + " " + path);
+    }
+    bool StartProgram(const std::vector<std::string>& argv) override {
+        StartedPrograms.push_back(argv);
+        return true;
+    }
+
     // True when some recorded entry contains `text`.
     bool Saw(const std::string& text) const {
         for (const auto& entry : Shown)
             if (entry.find(text) != std::string::npos) return true;
         return false;
+    }
+
+private:
+    std::optional<std::string> NextFileChoice(const std::string& record) {
+        Shown.push_back(record);
+        if (FileChoices.empty()) return std::nullopt;
+        std::string choice = FileChoices.front();
+        FileChoices.pop_front();
+        return choice;
     }
 };
 

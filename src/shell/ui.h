@@ -27,6 +27,31 @@ public:
     virtual bool InputText(const std::string& caption, const std::string& prompt, std::string& value,
                            int maxLength) = 0;
 
+    // File and folder choice. `filter` is of the form "*.z13|*.z13"; `proposal` may be empty.
+    // Nothing on Cancel.
+    virtual std::optional<std::string> ChooseOpenFile(const std::string& /*caption*/, const std::string& /*filter*/,
+                                                      const std::string& /*directory*/) {
+        return std::nullopt;
+    }
+    virtual std::optional<std::string> ChooseSaveFile(const std::string& /*caption*/, const std::string& /*filter*/,
+                                                      const std::string& /*directory*/,
+                                                      const std::string& /*proposal*/) {
+        return std::nullopt;
+    }
+    virtual std::optional<std::string> ChooseFolder(const std::string& /*caption*/, const std::string& /*directory*/) {
+        return std::nullopt;
+    }
+
+    // Shows a text file (CP1252) in the text viewer.
+    virtual void ShowTextFile(const std::string& /*path*/, const std::string& /*caption*/) {}
+
+    // Starts an external program without waiting (argv[0] is the program). False when it
+    // could not be started.
+    virtual bool StartProgram(const std::vector<std::string>& argv);
+
+    // Named forms that core procedures open in the middle of their work are declared below,
+    // each with a default that answers Cancel (false), so batch runs never wait.
+
     // Status text of the main window (empty clears it).
     virtual void ShowStatus(const std::string& /*text*/) {}
     virtual void SetWaitCursor(bool /*on*/) {}

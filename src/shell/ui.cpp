@@ -1,0 +1,22 @@
+#include "shell/ui.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace doza {
+
+bool Ui::StartProgram(const std::vector<std::string>& argv) {
+    if (argv.empty() || argv[0].empty()) return false;
+    // Programs started earlier are not waited for; collect those that have ended.
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    std::vector<char*> arguments;
+    for (const auto& argument : argv) arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    pid_t pid = 0;
+    return posix_spawnp(&pid, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0;
+}
+
+}  // namespace doza
