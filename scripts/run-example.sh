@@ -4,15 +4,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh release
+program="$(pwd)/build/release/bin/doza13"
+example="$(pwd)/data/examples/ring.z13"
 mkdir -p build/example
-cp data/examples/ring.z13 build/example/
 cd build/example
-if ../release/bin/doza13 ring.z13 /I /NOGUI; then
-  echo "report written: $(pwd)/ring.txt"
-  cat ring.txt
-else
-  status=$?
-  echo "the batch report did not run (exit code $status); the command-line help:"
-  ../release/bin/doza13 /?
-  exit "$status"
+if [ -f "$example" ]; then
+  cp "$example" .
+  status=0
+  "$program" ring.z13 /I /NOGUI || status=$?
+  if [ "$status" -eq 0 ] && [ -f ring.txt ]; then
+    echo "report written: $(pwd)/ring.txt"
+    cat ring.txt
+    exit 0
+  fi
+  echo "the batch report did not run (exit code $status)"
 fi
+echo "the command-line help:"
+"$program" /?
