@@ -68,6 +68,47 @@ public:
         return false;
     }
 
+    // The shared choice dialog: recorded as "choice: prompt"; each call's entries and
+    // preselection are kept; answers come from `Choices` (1-based), an empty queue cancels.
+    struct ChoiceShown {
+        std::vector<std::string> entries;
+        int current = 0;
+    };
+    std::vector<ChoiceShown> ChoicesShown;
+    std::deque<int> Choices;
+
+    std::optional<int> ChooseEntry(const std::string& prompt, const std::vector<std::string>& entries, int current,
+                                   int) override {
+        Shown.push_back("choice: " + prompt);
+        ChoicesShown.push_back({entries, current});
+        if (Choices.empty()) return std::nullopt;
+        int choice = Choices.front();
+        Choices.pop_front();
+        return choice;
+    }
+
+    // The error window: recorded as "error window: message | cause | remedy"; each queued
+    // script answers one window and, when it answers Changed, replaces the two texts.
+    struct ErrorWindowScript {
+        ErrorWindowAnswer answer = ErrorWindowAnswer::Unchanged;
+        std::string cause;
+        std::string remedy;
+    };
+    std::deque<ErrorWindowScript> ErrorWindows;  // empty queue answers Cancel
+
+    ErrorWindowAnswer ShowErrorWindow(const std::string& message, std::string& cause,
+                                      std::string& remedy) override {
+        Shown.push_back("error window: " + message + " | " + cause + " | " + remedy);
+        if (ErrorWindows.empty()) return ErrorWindowAnswer::Cancel;
+        ErrorWindowScript script = ErrorWindows.front();
+        ErrorWindows.pop_front();
+        if (script.answer == ErrorWindowAnswer::Changed) {
+            cause = script.cause;
+            remedy = script.remedy;
+        }
+        return script.answer;
+    }
+
 private:
     std::optional<std::string> NextFileChoice(const std::string& record) {
         Shown.push_back(record);

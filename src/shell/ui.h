@@ -9,6 +9,7 @@
 namespace doza {
 
 enum class Answer { Yes, No, Cancel };
+enum class ErrorWindowAnswer { Unchanged, Changed, Cancel };
 
 class Ui {
 public:
@@ -26,6 +27,14 @@ public:
     // Returns false on Cancel.
     virtual bool InputText(const std::string& caption, const std::string& prompt, std::string& value,
                            int maxLength) = 0;
+
+    // The shared choice dialog: one of `entries` (at most 65 characters each), `current`
+    // preselected (1-based; 0 or beyond the count means 1); `helpNumber` serves its help
+    // buttons. Returns the chosen entry (1-based), nothing on Cancel.
+    virtual std::optional<int> ChooseEntry(const std::string& /*prompt*/, const std::vector<std::string>& /*entries*/,
+                                           int /*current*/, int /*helpNumber*/) {
+        return std::nullopt;
+    }
 
     // File and folder choice. `filter` is of the form "*.z13|*.z13"; `proposal` may be empty.
     // Nothing on Cancel.
@@ -51,6 +60,14 @@ public:
 
     // Named forms that core procedures open in the middle of their work are declared below,
     // each with a default that answers Cancel (false), so batch runs never wait.
+
+    // The error window: shows the message line read-only and lets the user edit the cause and
+    // the remedy. OK answers Unchanged or Changed (any edit of either field
+    // counts); closing it otherwise answers Cancel. Asking whether to save is the caller's part.
+    virtual ErrorWindowAnswer ShowErrorWindow(const std::string& /*message*/, std::string& /*cause*/,
+                                              std::string& /*remedy*/) {
+        return ErrorWindowAnswer::Cancel;
+    }
 
     // Status text of the main window (empty clears it).
     virtual void ShowStatus(const std::string& /*text*/) {}
