@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
 
 namespace doza {
@@ -37,9 +38,143 @@ std::string Convert(const std::string& text, const char* from, const char* to) {
     return out;
 }
 
+// Bytes 128..255 of CP850 in CP1252. Box drawings, shades and blocks have no CP1252
+// character and take the nearest ASCII sign, as the system's best-fit conversion does.
+constexpr std::array<unsigned char, 128> kDosToWindows{
+    0xC7, 0xFC, 0xE9, 0xE2, 0xE4, 0xE0, 0xE5, 0xE7,  // 128..135
+    0xEA, 0xEB, 0xE8, 0xEF, 0xEE, 0xEC, 0xC4, 0xC5,  // 136..143
+    0xC9, 0xE6, 0xC6, 0xF4, 0xF6, 0xF2, 0xFB, 0xF9,  // 144..151
+    0xFF, 0xD6, 0xDC, 0xF8, 0xA3, 0xD8, 0xD7, 0x83,  // 152..159
+    0xE1, 0xED, 0xF3, 0xFA, 0xF1, 0xD1, 0xAA, 0xBA,  // 160..167
+    0xBF, 0xAE, 0xAC, 0xBD, 0xBC, 0xA1, 0xAB, 0xBB,  // 168..175
+    0x23, 0x23, 0x23, 0x7C, 0x7C, 0xC1, 0xC2, 0xC0,  // 176..183
+    0xA9, 0x7C, 0x7C, 0x2B, 0x2B, 0xA2, 0xA5, 0x2B,  // 184..191
+    0x2B, 0x2B, 0x2B, 0x2B, 0x2D, 0x2B, 0xE3, 0xC3,  // 192..199
+    0x2B, 0x2B, 0x2B, 0x2B, 0x2B, 0x2D, 0x2B, 0xA4,  // 200..207
+    0xF0, 0xD0, 0xCA, 0xCB, 0xC8, 0x69, 0xCD, 0xCE,  // 208..215
+    0xCF, 0x2B, 0x2B, 0x23, 0x23, 0xA6, 0xCC, 0x23,  // 216..223
+    0xD3, 0xDF, 0xD4, 0xD2, 0xF5, 0xD5, 0xB5, 0xFE,  // 224..231
+    0xDE, 0xDA, 0xDB, 0xD9, 0xFD, 0xDD, 0xAF, 0xB4,  // 232..239
+    0xAD, 0xB1, 0x5F, 0xBE, 0xB6, 0xA7, 0xF7, 0xB8,  // 240..247
+    0xB0, 0xA8, 0xB7, 0xB9, 0xB3, 0xB2, 0x23, 0xA0,  // 248..255
+};
+
+// Bytes 128..255 of CP1252 in CP850; signs CP850 lacks become their nearest ASCII sign,
+// the five undefined bytes "?".
+constexpr std::array<unsigned char, 128> kWindowsToDos{
+    0x45, 0x3F, 0x2C, 0x9F, 0x22, 0x2E, 0x2B, 0x2B,  // 128..135
+    0x5E, 0x25, 0x53, 0x3C, 0x4F, 0x3F, 0x5A, 0x3F,  // 136..143
+    0x3F, 0x27, 0x27, 0x22, 0x22, 0xFA, 0x2D, 0x2D,  // 144..151
+    0x7E, 0x54, 0x73, 0x3E, 0x6F, 0x3F, 0x7A, 0x59,  // 152..159
+    0xFF, 0xAD, 0xBD, 0x9C, 0xCF, 0xBE, 0xDD, 0xF5,  // 160..167
+    0xF9, 0xB8, 0xA6, 0xAE, 0xAA, 0xF0, 0xA9, 0xEE,  // 168..175
+    0xF8, 0xF1, 0xFD, 0xFC, 0xEF, 0xE6, 0xF4, 0xFA,  // 176..183
+    0xF7, 0xFB, 0xA7, 0xAF, 0xAC, 0xAB, 0xF3, 0xA8,  // 184..191
+    0xB7, 0xB5, 0xB6, 0xC7, 0x8E, 0x8F, 0x92, 0x80,  // 192..199
+    0xD4, 0x90, 0xD2, 0xD3, 0xDE, 0xD6, 0xD7, 0xD8,  // 200..207
+    0xD1, 0xA5, 0xE3, 0xE0, 0xE2, 0xE5, 0x99, 0x9E,  // 208..215
+    0x9D, 0xEB, 0xE9, 0xEA, 0x9A, 0xED, 0xE8, 0xE1,  // 216..223
+    0x85, 0xA0, 0x83, 0xC6, 0x84, 0x86, 0x91, 0x87,  // 224..231
+    0x8A, 0x82, 0x88, 0x89, 0x8D, 0xA1, 0x8C, 0x8B,  // 232..239
+    0xD0, 0xA4, 0x95, 0xA2, 0x93, 0xE4, 0x94, 0xF6,  // 240..247
+    0x9B, 0x97, 0xA3, 0x96, 0x81, 0xEC, 0xE7, 0x98,  // 248..255
+};
+
+std::string MapHighBytes(const std::string& text, const std::array<unsigned char, 128>& table) {
+    std::string out = text;
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 128) c = static_cast<char>(table[byte - 128]);
+    }
+    return out;
+}
+
+bool TooLong(const std::string& text) { return text.size() > kCodePageTextLimit; }
+
+// DOS characters spelled in plain ASCII.
+const char* AsciiSpelling(unsigned char byte) {
+    switch (byte) {
+        case 129: return "ue";
+        case 130: return "e";
+        case 132: return "ae";
+        case 142: return "Ae";
+        case 148: return "oe";
+        case 153: return "Oe";
+        case 154: return "Ue";
+        case 160: return "a";
+        case 163: return "u";
+        case 164: return "n";
+        case 196: return "-";
+        case 205: return "-";
+        case 225: return "ss";
+        case 230: return "u";
+        case 241: return "+/-";
+        case 248: return "deg";
+        case 253: return "2";
+        default: return nullptr;
+    }
+}
+
+// Character mode 1: the few letters CP1252 holds, box drawings as "|", "+" and "-".
+// The vertical bar itself stays: project files and reports use it as a separator.
+char PlainBoxCharacter(unsigned char byte) {
+    switch (byte) {
+        case 134: return static_cast<char>(0xE5);  // å
+        case 143: return static_cast<char>(0xC5);  // Å
+        case 161: return static_cast<char>(0xED);  // í
+        case 162: return static_cast<char>(0xF3);  // ó
+        case 252: return static_cast<char>(0xB3);  // ³
+        case 179: case 180: case 181: case 182: case 185: case 186: case 195:
+        case 197: case 198: case 199: case 204: case 209: case 215:
+            return '|';
+        case 184: case 187: case 188: case 190: case 191: case 192: case 200:
+        case 201: case 206: case 211: case 214: case 217: case 218:
+            return '+';
+        case 196: case 205:
+            return '-';
+        default:
+            return static_cast<char>(byte);
+    }
+}
+
 }  // namespace
 
 std::string Cp850ToUtf8(const std::string& dosText) { return Convert(dosText, "CP850", "UTF-8"); }
 std::string Utf8ToCp850(const std::string& utf8Text) { return Convert(utf8Text, "UTF-8", "CP850"); }
+
+std::string DosToAscii(const std::string& dosText) {
+    if (TooLong(dosText)) return {};
+    std::string out;
+    out.reserve(dosText.size() + 8);
+    for (char c : dosText) {
+        if (const char* spelling = AsciiSpelling(static_cast<unsigned char>(c)))
+            out += spelling;
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string DosToWindows(const Settings& settings, const std::string& dosText) {
+    if (TooLong(dosText)) return {};
+    if (settings.CharacterMode != 1) return MapHighBytes(dosText, kDosToWindows);
+    std::string out = DosToAscii(dosText);
+    for (char& c : out) c = PlainBoxCharacter(static_cast<unsigned char>(c));
+    return out;
+}
+
+std::string WindowsToDos(const std::string& windowsText) {
+    if (TooLong(windowsText)) return {};
+    return MapHighBytes(windowsText, kWindowsToDos);
+}
+
+std::string CadTextConvert(const Settings& settings, const std::string& dosText) {
+    if (TooLong(dosText)) return {};
+    switch (settings.CadTextMode) {
+        case 2: return DosToWindows(settings, dosText);
+        case 3: return DosToAscii(dosText);
+        default: return dosText;
+    }
+}
 
 }  // namespace doza

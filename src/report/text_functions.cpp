@@ -1,7 +1,9 @@
 #include "report/text_functions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 namespace doza {
@@ -69,6 +71,89 @@ bool HasSwitch(const std::vector<std::string>& parameters, const std::string& na
     for (const auto& parameter : parameters)
         if (UpperAscii(parameter) == wanted) return true;
     return false;
+}
+
+namespace {
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string PrintInteger(const char* format, int n, long long value) {
+    n = std::clamp(n, 0, 1000);
+    int size = std::snprintf(nullptr, 0, format, n, value);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, n, value);
+    return text;
+}
+}  // namespace
+
+std::string PadRight(const std::string& text, int n) {
+    const std::size_t size = static_cast<std::size_t>(std::max(n, 0));
+    std::string out = text.substr(0, size);
+    out.resize(size, ' ');
+    return out;
+}
+
+std::string PadLeft(const std::string& text, int n) {
+    const std::size_t size = static_cast<std::size_t>(std::max(n, 0));
+    std::string out = Trim(text);
+    if (out.size() >= size) return out.substr(0, size);
+    return std::string(size - out.size(), ' ') + out;
+}
+
+std::string IntText(long long value) { return std::to_string(value); }
+
+std::string IntZero(long long value, int n) { return PrintInteger("%0*lld", n, value); }
+
+std::string IntBlank(long long value, int n) { return PrintInteger("%*lld", n, value); }
+
+std::string Trim(const std::string& text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && IsBlankOrControl(text[first])) ++first;
+    while (last > first && IsBlankOrControl(text[last - 1])) --last;
+    return text.substr(first, last - first);
+}
+
+std::string RemoveBlanks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != ' ') out += c;
+    return out;
+}
+
+std::string ReplaceChar(std::string text, char from, char to) {
+    std::replace(text.begin(), text.end(), from, to);
+    return text;
+}
+
+std::string LeftPart(const std::string& text, int n) {
+    return text.substr(0, static_cast<std::size_t>(std::max(n, 0)));
+}
+
+std::string RightPart(const std::string& text, int n) {
+    const std::size_t size = static_cast<std::size_t>(std::max(n, 0));
+    if (size >= text.size()) return text;
+    return text.substr(text.size() - size);
+}
+
+SplitTextResult SplitText(const std::string& text, int width, char breakCharacter) {
+    // Pieces are held in 64 characters; a wider width would cut text off, so it is narrowed.
+    const std::size_t limit = static_cast<std::size_t>(std::clamp(width, 1, kSplitPieceLength));
+    SplitTextResult result;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t left = text.size() - start;
+        std::size_t length = std::min(left, limit);
+        if (left > limit && limit > 1) {
+            const std::size_t found = text.find_last_of(breakCharacter, start + limit - 2);
+            if (found != std::string::npos && found >= start) length = found - start + 1;
+        }
+        result.pieces.push_back(text.substr(start, length));
+        result.longest = std::max(result.longest, static_cast<int>(length));
+        start += length;
+    }
+    result.count = static_cast<int>(result.pieces.size());
+    return result;
 }
 
 }  // namespace doza

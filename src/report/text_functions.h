@@ -1,4 +1,5 @@
-// Text helpers shared by every subsystem: parsing, case folding, command-line switches.
+// Text helpers shared by every subsystem: parsing, filling, trimming, splitting, case folding,
+// command-line switches.
 #pragma once
 
 #include <string>
@@ -23,5 +24,37 @@ std::string WithBackslash(const std::string& directory);
 
 // True when any parameter equals `name` after both are upper-cased.
 bool HasSwitch(const std::vector<std::string>& parameters, const std::string& name);
+
+// Cut to n characters, or blanks appended up to n.
+std::string PadRight(const std::string& text, int n);
+// Trimmed, cut to the first n characters, or blanks put in front up to n.
+std::string PadLeft(const std::string& text, int n);
+std::string IntText(long long value);
+// Leading zeros up to n characters ("007"; a minus sign counts as one of them).
+std::string IntZero(long long value, int n);
+// Leading blanks up to n characters.
+std::string IntBlank(long long value, int n);
+// Removes blanks and control characters at both ends.
+std::string Trim(const std::string& text);
+// Deletes every blank.
+std::string RemoveBlanks(const std::string& text);
+// Every `from` becomes `to`.
+std::string ReplaceChar(std::string text, char from, char to);
+// The first / last n characters (all of the text when it is shorter).
+std::string LeftPart(const std::string& text, int n);
+std::string RightPart(const std::string& text, int n);
+
+// Longest piece SplitText stores.
+inline constexpr int kSplitPieceLength = 64;
+
+struct SplitTextResult {
+    std::vector<std::string> pieces;
+    int count = 0;
+    int longest = 0;  // length of the longest piece
+};
+
+// Cuts a text into pieces of at most `width` characters (at most 64), each ending after the
+// last break character that lies among its first width - 1 characters when there is one.
+SplitTextResult SplitText(const std::string& text, int width, char breakCharacter = ' ');
 
 }  // namespace doza
