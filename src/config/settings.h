@@ -13,11 +13,14 @@ inline constexpr int kBatchScreenWidth = 1024;
 inline constexpr int kBatchScreenHeight = 768;
 inline constexpr int kBatchScreenDpi = 96;
 
+// The plotting program is the maker's own; its command line is kept exactly as it expects it.
+inline constexpr const char* kDefaultPlotterCommandLine = "C:\\KALIPEN\\WKALIPEN KALIPEN.DXF /M1.0";
+
 struct Settings {
     // CAD layers 1..5: name and colour number.
     std::array<std::string, 5> LayerNames{"1", "2", "3", "4", "5"};
     std::array<int, 5> LayerColors{2, 2, 2, 3, 1};
-    std::string CadTextStyle = "STANDARD";
+    std::string CadTextStyle = "TXT";
     Real CadTextWidthFactor = 1.0L;
     Real CadTextAngle = 0.0L;
     std::string CadDirectory;
@@ -44,8 +47,7 @@ struct Settings {
     Real ZoomFactor = 1.02L;
     Real PanFactor = 0.01L;
     std::string ProgramDirectory;  // kept in the file only
-    std::string PlotterCommandLine;  // first plotter command line; default set by the plotter hand-off
-    int BackgroundColor = 0;
+    int BackgroundColor = 1;  // the colour value of palette index 0
     int WindowsPrintMode = 1;
     bool LayerMonochrome = false;
     Real GraphicsTextWidthFactor = 0.8L;
@@ -60,7 +62,10 @@ struct Settings {
     bool PrintBorder = false;
     bool Reserved67 = false;
     bool EnterPassword = false;
-    std::array<std::string, 5> PlotterCommandLines{};  // lines 2..n live in [1..]
+    // The plotter command lines: five slots, the first PlotterCommandLineCount (1..5) in use.
+    std::array<std::string, 5> PlotterCommandLines{kDefaultPlotterCommandLine, kDefaultPlotterCommandLine,
+                                                   kDefaultPlotterCommandLine, kDefaultPlotterCommandLine,
+                                                   kDefaultPlotterCommandLine};
     int PlotterCommandLineCount = 1;
     bool ArchiveFlag = false;
     bool Reserved71 = true;
@@ -116,6 +121,8 @@ struct Settings {
     int ScreenWidth = kBatchScreenWidth;
     int ScreenHeight = kBatchScreenHeight;
     int ScreenDpi = kBatchScreenDpi;
+
+    friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 }  // namespace doza
