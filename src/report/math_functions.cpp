@@ -52,7 +52,15 @@ Real FloorReal(Real x) {
 int DecimalExponent(Real x) {
     const Real v = std::fabs(x);
     if (v == 0 || !std::isfinite(v)) return 0;
-    return static_cast<int>(std::floor(std::log10(v)));
+    int c = static_cast<int>(std::floor(std::log10(v)));
+    // log10 can miss an exact power by one unit in the last place (log10 of 0.001 lies just
+    // below -3); the powers themselves decide while they are normal numbers.
+    if (c < -4000 || c > 4000) return c;
+    if (PowerInt(10, c) > v)
+        --c;
+    else if (PowerInt(10, c + 1) <= v)
+        ++c;
+    return c;
 }
 
 bool NearlyEqual(Real a, Real b) { return std::fabs(a - b) < 1e-5L; }
