@@ -14,6 +14,7 @@
 #include "shell/shell_state.h"
 #include "shell/ui.h"
 #include "spring/spring_record.h"
+#include "tables/dbf_table.h"
 
 namespace doza {
 
@@ -35,6 +36,7 @@ struct AppContext {
     DiagramState diagram;
     DisplayList display;
     DocumentationData docs;
+    DbfTable table;  // the one open dBase table
     bool AbortFlag = false;
 
     // Folder of the program and its delivered data files (material table, error descriptions,

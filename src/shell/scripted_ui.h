@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,19 @@ public:
             remedy = script.remedy;
         }
         return script.answer;
+    }
+
+    // The table browse window: recorded as "browse: caption"; each queued script answers one
+    // window and may move through the table with the table interface before it answers
+    // (true = OK); an empty queue cancels.
+    std::deque<std::function<bool(AppContext&)>> BrowseScripts;
+
+    bool BrowseTable(AppContext& ctx, const std::string& caption, const std::string&, int) override {
+        Shown.push_back("browse: " + caption);
+        if (BrowseScripts.empty()) return false;
+        auto script = std::move(BrowseScripts.front());
+        BrowseScripts.pop_front();
+        return script(ctx);
     }
 
 private:

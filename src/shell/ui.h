@@ -8,6 +8,8 @@
 
 namespace doza {
 
+struct AppContext;
+
 enum class Answer { Yes, No, Cancel };
 enum class ErrorWindowAnswer { Unchanged, Changed, Cancel };
 
@@ -67,6 +69,14 @@ public:
     virtual ErrorWindowAnswer ShowErrorWindow(const std::string& /*message*/, std::string& /*cause*/,
                                               std::string& /*remedy*/) {
         return ErrorWindowAnswer::Cancel;
+    }
+
+    // The table browse window on the open table (AppContext::table), modal. `caption` in the
+    // DOS code page; `closeOption` "CLOSE" closes it after the first cell click or search;
+    // `mode` 1 selection only, other full editing. True for OK, the chosen record current.
+    virtual bool BrowseTable(AppContext& /*ctx*/, const std::string& /*caption*/,
+                             const std::string& /*closeOption*/, int /*mode*/) {
+        return false;
     }
 
     // Status text of the main window (empty clears it).
