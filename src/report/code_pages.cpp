@@ -40,6 +40,7 @@ std::string Convert(const std::string& text, const char* from, const char* to) {
 
 // Bytes 128..255 of CP850 in CP1252. Box drawings, shades and blocks have no CP1252
 // character and take the nearest ASCII sign, as the system's best-fit conversion does.
+// clang-format off
 constexpr std::array<unsigned char, 128> kDosToWindows{
     0xC7, 0xFC, 0xE9, 0xE2, 0xE4, 0xE0, 0xE5, 0xE7,  // 128..135
     0xEA, 0xEB, 0xE8, 0xEF, 0xEE, 0xEC, 0xC4, 0xC5,  // 136..143
@@ -58,9 +59,11 @@ constexpr std::array<unsigned char, 128> kDosToWindows{
     0xAD, 0xB1, 0x5F, 0xBE, 0xB6, 0xA7, 0xF7, 0xB8,  // 240..247
     0xB0, 0xA8, 0xB7, 0xB9, 0xB3, 0xB2, 0x23, 0xA0,  // 248..255
 };
+// clang-format on
 
 // Bytes 128..255 of CP1252 in CP850; signs CP850 lacks become their nearest ASCII sign,
 // the five undefined bytes "?".
+// clang-format off
 constexpr std::array<unsigned char, 128> kWindowsToDos{
     0x45, 0x3F, 0x2C, 0x9F, 0x22, 0x2E, 0x2B, 0x2B,  // 128..135
     0x5E, 0x25, 0x53, 0x3C, 0x4F, 0x3F, 0x5A, 0x3F,  // 136..143
@@ -79,6 +82,7 @@ constexpr std::array<unsigned char, 128> kWindowsToDos{
     0xD0, 0xA4, 0x95, 0xA2, 0x93, 0xE4, 0x94, 0xF6,  // 240..247
     0x9B, 0x97, 0xA3, 0x96, 0x81, 0xEC, 0xE7, 0x98,  // 248..255
 };
+// clang-format on
 
 std::string MapHighBytes(const std::string& text, const std::array<unsigned char, 128>& table) {
     std::string out = text;
@@ -91,46 +95,51 @@ std::string MapHighBytes(const std::string& text, const std::array<unsigned char
 
 bool TooLong(const std::string& text) { return text.size() > kCodePageTextLimit; }
 
+struct Spelling {
+    unsigned char dos;
+    const char* ascii;
+};
+
 // DOS characters spelled in plain ASCII.
+constexpr Spelling kAsciiSpellings[] = {
+    {129, "ue"}, {130, "e"}, {132, "ae"},  {142, "Ae"},  {148, "oe"}, {153, "Oe"},
+    {154, "Ue"}, {160, "a"}, {163, "u"},   {164, "n"},   {196, "-"},  {205, "-"},
+    {225, "ss"}, {230, "u"}, {241, "+/-"}, {248, "deg"}, {253, "2"},
+};
+
 const char* AsciiSpelling(unsigned char byte) {
-    switch (byte) {
-        case 129: return "ue";
-        case 130: return "e";
-        case 132: return "ae";
-        case 142: return "Ae";
-        case 148: return "oe";
-        case 153: return "Oe";
-        case 154: return "Ue";
-        case 160: return "a";
-        case 163: return "u";
-        case 164: return "n";
-        case 196: return "-";
-        case 205: return "-";
-        case 225: return "ss";
-        case 230: return "u";
-        case 241: return "+/-";
-        case 248: return "deg";
-        case 253: return "2";
-        default: return nullptr;
-    }
+    for (const Spelling& spelling : kAsciiSpellings)
+        if (spelling.dos == byte) return spelling.ascii;
+    return nullptr;
 }
 
 // Character mode 1: the few letters CP1252 holds, box drawings as "|", "+" and "-".
 // The vertical bar itself stays: project files and reports use it as a separator.
 char PlainBoxCharacter(unsigned char byte) {
+    static constexpr unsigned char kVerticals[] = {179, 180, 181, 182, 185, 186, 195,
+                                                   197, 198, 199, 204, 209, 215};
+    static constexpr unsigned char kCorners[] = {184, 187, 188, 190, 191, 192, 200,
+                                                 201, 206, 211, 214, 217, 218};
+    auto contains = [byte](const auto& set) {
+        for (unsigned char member : set)
+            if (member == byte) return true;
+        return false;
+    };
+    if (contains(kVerticals)) return '|';
+    if (contains(kCorners)) return '+';
     switch (byte) {
-        case 134: return static_cast<char>(0xE5);  // å
-        case 143: return static_cast<char>(0xC5);  // Å
-        case 161: return static_cast<char>(0xED);  // í
-        case 162: return static_cast<char>(0xF3);  // ó
-        case 252: return static_cast<char>(0xB3);  // ³
-        case 179: case 180: case 181: case 182: case 185: case 186: case 195:
-        case 197: case 198: case 199: case 204: case 209: case 215:
-            return '|';
-        case 184: case 187: case 188: case 190: case 191: case 192: case 200:
-        case 201: case 206: case 211: case 214: case 217: case 218:
-            return '+';
-        case 196: case 205:
+        case 134:
+            return static_cast<char>(0xE5);  // å
+        case 143:
+            return static_cast<char>(0xC5);  // Å
+        case 161:
+            return static_cast<char>(0xED);  // í
+        case 162:
+            return static_cast<char>(0xF3);  // ó
+        case 252:
+            return static_cast<char>(0xB3);  // ³
+        case 196:
+        case 205:
             return '-';
         default:
             return static_cast<char>(byte);
@@ -171,9 +180,12 @@ std::string WindowsToDos(const std::string& windowsText) {
 std::string CadTextConvert(const Settings& settings, const std::string& dosText) {
     if (TooLong(dosText)) return {};
     switch (settings.CadTextMode) {
-        case 2: return DosToWindows(settings, dosText);
-        case 3: return DosToAscii(dosText);
-        default: return dosText;
+        case 2:
+            return DosToWindows(settings, dosText);
+        case 3:
+            return DosToAscii(dosText);
+        default:
+            return dosText;
     }
 }
 

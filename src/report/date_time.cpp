@@ -63,8 +63,8 @@ std::uint32_t DosFileStamp(std::time_t time) {
     if (year < 1980) return (1u << 5 | 1u) << 16;
     const std::uint32_t date = static_cast<std::uint32_t>((std::min(year, 2107) - 1980) << 9 |
                                                           (parts.tm_mon + 1) << 5 | parts.tm_mday);
-    const std::uint32_t clock = static_cast<std::uint32_t>(parts.tm_hour << 11 | parts.tm_min << 5 |
-                                                           parts.tm_sec / 2);
+    const std::uint32_t clock =
+        static_cast<std::uint32_t>(parts.tm_hour << 11 | parts.tm_min << 5 | parts.tm_sec / 2);
     return date << 16 | clock;
 }
 

@@ -40,8 +40,7 @@ Real ParseReal(const std::string& text) {
     if (end == begin || *end != '\0' || errno == ERANGE) return 0;
     // Only plain decimal numbers: no hexadecimal, infinity or NaN texts.
     for (char c : number)
-        if (!(c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E' || (c >= '0' && c <= '9')))
-            return 0;
+        if (!(c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E' || (c >= '0' && c <= '9'))) return 0;
     return value;
 }
 

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "report/code_pages.h"
 
+#include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <string>
 #include <vector>
-
-#include "report/code_pages.h"
 
 namespace doza {
 namespace {
@@ -20,7 +19,9 @@ Settings WithModes(int characterMode, int cadTextMode = 1) {
 TEST(DosToAsciiTest, SpellsEveryListedCharacter) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"H\x94he", "Hoehe"},
-        {"\xF1" "0,1", "+/-0,1"},
+        {"\xF1"
+         "0,1",
+         "+/-0,1"},
         {"\x81\x82\x84\x8E\x94\x99\x9A", "ueeaeAeoeOeUe"},
         {"\xA0\xA3\xA4\xC4\xCD\xE1\xE6\xF1\xF8\xFD", "aun--ssu+/-deg2"},
         {"\x86|\xB3\xFC", "\x86|\xB3\xFC"},
@@ -31,7 +32,10 @@ TEST(DosToAsciiTest, SpellsEveryListedCharacter) {
 
 TEST(DosToWindowsTest, PlainCharacterModeDrawsBoxesInAscii) {
     const Settings plain = WithModes(1);
-    EXPECT_EQ(DosToWindows(plain, "Gr\x94\xe1" "e"), "Groesse");
+    EXPECT_EQ(DosToWindows(plain,
+                           "Gr\x94\xe1"
+                           "e"),
+              "Groesse");
     EXPECT_EQ(DosToWindows(plain, "\xDA\xC4\xC2\xBF"), "+-\xC2+");
     EXPECT_EQ(DosToWindows(plain, "\xB3\xBA\xC5\xCE\xC9\xCD\xBC"), "|||++-+");
     EXPECT_EQ(DosToWindows(plain, "\x86\x8F\xA1\xA2\xFC"), "\xE5\xC5\xED\xF3\xB3");
@@ -41,7 +45,11 @@ TEST(DosToWindowsTest, PlainCharacterModeDrawsBoxesInAscii) {
 
 TEST(DosToWindowsTest, OtherCharacterModesConvertEveryCharacter) {
     const Settings full = WithModes(0);
-    EXPECT_EQ(DosToWindows(full, "Gr\x94\xe1" "e \xF8 \xE6m \xFD |"), "Gr\xF6\xDF" "e \xB0 \xB5m \xB2 |");
+    EXPECT_EQ(DosToWindows(full,
+                           "Gr\x94\xe1"
+                           "e \xF8 \xE6m \xFD |"),
+              "Gr\xF6\xDF"
+              "e \xB0 \xB5m \xB2 |");
     EXPECT_EQ(DosToWindows(full, "\xDA\xC4\xBF\xB3\xDB"), "+-+|#");
 }
 
@@ -81,7 +89,10 @@ TEST(CodePageTablesTest, AgreeWithIconvWhereBothPagesHoldTheCharacter) {
 }
 
 TEST(WindowsToDosTest, NearestSignWhereCp850LacksTheCharacter) {
-    EXPECT_EQ(WindowsToDos("Gr\xF6\xDF" "e \xE4\xFC"), "Gr\x94\xe1" "e \x84\x81");
+    EXPECT_EQ(WindowsToDos("Gr\xF6\xDF"
+                           "e \xE4\xFC"),
+              "Gr\x94\xe1"
+              "e \x84\x81");
     EXPECT_EQ(WindowsToDos("\x80 \x84x\x93 \x96 \x85"), "E \"x\" - .");
     EXPECT_EQ(WindowsToDos("a|b"), "a|b");
 }

@@ -1,10 +1,10 @@
+#include "report/date_time.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
 #include <vector>
-
-#include "report/date_time.h"
 
 namespace doza {
 namespace {

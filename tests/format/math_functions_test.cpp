@@ -1,10 +1,10 @@
+#include "report/math_functions.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <vector>
-
-#include "report/math_functions.h"
 
 namespace doza {
 namespace {
@@ -36,11 +36,10 @@ TEST(LogarithmTest, GuardsAndDecadeExponents) {
         int exponent;
     };
     const std::vector<Case> cases = {
-        {0, 0},      {1, 0},       {999.999L, 2}, {1000, 3},  {0.5L, -1}, {-0.00012L, -4},
+        {0, 0},      {1, 0},       {999.999L, 2}, {1000, 3},   {0.5L, -1},      {-0.00012L, -4},
         {1e-5L, -5}, {0.001L, -3}, {0.1L, -1},    {1e-8L, -8}, {9.9999999L, 0}, {1e300L, 300},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(DecimalExponent(c.x), c.exponent) << static_cast<double>(c.x);
+    for (const auto& c : cases) EXPECT_EQ(DecimalExponent(c.x), c.exponent) << static_cast<double>(c.x);
     EXPECT_EQ(DecimalExponent(INFINITY), 0);
     EXPECT_EQ(DecimalExponent(NAN), 0);
 }
@@ -60,8 +59,8 @@ TEST(AngleTest, AngleOfThePointInBothOrders) {
         Real expected;
     };
     const std::vector<Case> cases = {
-        {1, 0, kPi / 2},      {-1, 0, -kPi / 2},    {0, 0, kPi / 2},         {1, 1, kPi / 4},
-        {1, -1, 3 * kPi / 4}, {-1, -1, 5 * kPi / 4}, {-1, 1, -kPi / 4},      {0, -2, kPi},
+        {1, 0, kPi / 2},      {-1, 0, -kPi / 2},     {0, 0, kPi / 2},   {1, 1, kPi / 4},
+        {1, -1, 3 * kPi / 4}, {-1, -1, 5 * kPi / 4}, {-1, 1, -kPi / 4}, {0, -2, kPi},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(AngleOf(c.a, c.b), c.expected, kTolerance) << c.a << "," << c.b;

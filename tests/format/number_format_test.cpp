@@ -1,9 +1,9 @@
+#include "report/number_format.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "report/number_format.h"
 
 namespace doza {
 namespace {
@@ -61,12 +61,24 @@ struct LayoutCase {
 
 TEST(AutoLayoutTest, PositionsAndDecimalsWithoutTrailingZeros) {
     const std::vector<LayoutCase> cases = {
-        {0.5L, 3, 0, 1},     {12.346L, 3, 2, 2},  {12.5L, 3, 2, 1},   {1234.6L, 3, 4, 0},
-        {0.012345L, 3, 0, 4}, {0, 3, 0, 1},        {-12.5L, 3, 2, 1},  {1, 3, 1, 0},
-        {100, 3, 3, 0},      {999.9999L, 3, 3, 0}, {0.099999L, 3, 0, 1}, {0.001L, 3, 0, 3},
-        {1e-5L, 3, 0, 5},    {1e6L, 3, 7, 0},     {12.3456L, 4, 2, 3},
+        {0.5L, 3, 0, 1},
+        {12.346L, 3, 2, 2},
+        {12.5L, 3, 2, 1},
+        {1234.6L, 3, 4, 0},
+        {0.012345L, 3, 0, 4},
+        {0, 3, 0, 1},
+        {-12.5L, 3, 2, 1},
+        {1, 3, 1, 0},
+        {100, 3, 3, 0},
+        {999.9999L, 3, 3, 0},
+        {0.099999L, 3, 0, 1},
+        {0.001L, 3, 0, 3},
+        {1e-5L, 3, 0, 5},
+        {1e6L, 3, 7, 0},
+        {12.3456L, 4, 2, 3},
         // Fewer than one significant digit: no endless trimming.
-        {0.001L, -2, 0, 0},  {12.5L, -2, 2, 0},
+        {0.001L, -2, 0, 0},
+        {12.5L, -2, 2, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "x=" << static_cast<double>(c.x) << " a=" << c.a);
@@ -84,9 +96,10 @@ struct TextCase {
 TEST(FormatAutoTest, ThreeDigitsAndTheZeroLimit) {
     const Settings settings = MakeSettings();
     const std::vector<TextCase> cases = {
-        {0.000009L, "0"},   {-0.000009L, "0"},  {0.00001L, "0.00001"}, {0, "0"},
-        {0.5L, "0.5"},      {-0.5L, "-0.5"},    {12.346L, "12.35"},    {1234.6L, "1235"},
-        {999.9999L, "1000"}, {0.099999L, "0.1"}, {32, "32"},           {0.8126L, "0.813"},
+        {0.000009L, "0"},   {-0.000009L, "0"}, {0.00001L, "0.00001"},
+        {0, "0"},           {0.5L, "0.5"},     {-0.5L, "-0.5"},
+        {12.346L, "12.35"}, {1234.6L, "1235"}, {999.9999L, "1000"},
+        {0.099999L, "0.1"}, {32, "32"},        {0.8126L, "0.813"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.x));
@@ -107,8 +120,8 @@ TEST(FormatAutoTest, ShiftChangesTheDigits) {
 TEST(FormatEngineeringTest, ExponentsAreMultiplesOfThree) {
     const Settings settings = MakeSettings();
     const std::vector<TextCase> engineering = {
-        {12346, "12.35E3"}, {0.00012L, "0.12E-3"}, {-12346, "-12.35E3"}, {1234567, "1.235E6"},
-        {123456, "123.5E3"},  {0.0000012L, "1.2E-6"}, {0.000012L, "0.012E-3"}, {50, "50"},
+        {12346, "12.35E3"},  {0.00012L, "0.12E-3"},  {-12346, "-12.35E3"},    {1234567, "1.235E6"},
+        {123456, "123.5E3"}, {0.0000012L, "1.2E-6"}, {0.000012L, "0.012E-3"}, {50, "50"},
         {0.001L, "1E-3"},
     };
     for (const auto& c : engineering) {
@@ -120,9 +133,8 @@ TEST(FormatEngineeringTest, ExponentsAreMultiplesOfThree) {
 TEST(FormatEngineeringTest, AutoOrEngChoosesBySize) {
     const Settings settings = MakeSettings();
     const std::vector<TextCase> cases = {
-        {12346, "12.35E3"}, {10000, "10E3"},         {9999.9L, "10000"}, {0.00012L, "0.00012"},
-        {1e-13L, "0"},      {0.000001234L, "1.234E-6"}, {0, "0"},         {-40, "-40"},
-        {1e-11L, "0.01E-9"},
+        {12346, "12.35E3"},         {10000, "10E3"}, {9999.9L, "10000"}, {0.00012L, "0.00012"}, {1e-13L, "0"},
+        {0.000001234L, "1.234E-6"}, {0, "0"},        {-40, "-40"},       {1e-11L, "0.01E-9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.x));
@@ -193,9 +205,9 @@ TEST(QuantityFormatTest, AutomaticLayoutsAndLabels) {
     EXPECT_EQ(ToDisplayForce(english, 10), 10 * 0.2248090247334889L);
 
     EXPECT_EQ(LengthUnit(metric) + ForceUnit(metric) + StressUnit(metric) + RateUnit(metric), "mmNMPaN/mm");
-    EXPECT_EQ(LengthUnit(english) + "|" + ForceUnit(english) + "|" + StressUnit(english) + "|" +
-                  RateUnit(english),
-              "in|lbf|psi|lbf/in");
+    EXPECT_EQ(
+        LengthUnit(english) + "|" + ForceUnit(english) + "|" + StressUnit(english) + "|" + RateUnit(english),
+        "in|lbf|psi|lbf/in");
 }
 
 TEST(QuantityFormatTest, FactorsAreTheExactDecimals) {

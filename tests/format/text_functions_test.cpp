@@ -1,9 +1,9 @@
+#include "report/text_functions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "report/text_functions.h"
 
 namespace doza {
 namespace {
@@ -15,11 +15,12 @@ struct ParseCase {
 
 TEST(ParseRealTest, CommaAcceptedAnythingElseIsZero) {
     const std::vector<ParseCase> cases = {
-        {"1.5", 1.5L},      {"1,5", 1.5L},     {" 2.5 ", 2.5L},    {"-0,25", -0.25L},
-        {"+3", 3},          {"1e3", 1000},     {"", 0},            {"   ", 0},
-        {"abc", 0},         {"1,5,3", 0},      {"1.5mm", 0},       {".", 0},
-        {"-", 0},           {"nan", 0},        {"inf", 0},         {"0x1A", 0},
-        {"1e99999", 0},     {std::string("1\0x", 3), 0},
+        {"1.5", 1.5L},     {"1,5", 1.5L},  {" 2.5 ", 2.5L},
+        {"-0,25", -0.25L}, {"+3", 3},      {"1e3", 1000},
+        {"", 0},           {"   ", 0},     {"abc", 0},
+        {"1,5,3", 0},      {"1.5mm", 0},   {".", 0},
+        {"-", 0},          {"nan", 0},     {"inf", 0},
+        {"0x1A", 0},       {"1e99999", 0}, {std::string("1\0x", 3), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\"");
@@ -34,7 +35,13 @@ TEST(ParseRealTest, ReadsInExtendedPrecision) {
 
 TEST(ParseIntTest, IntegersOnly) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"12", 12}, {" -7 ", -7}, {"1.5", 0}, {"", 0}, {"x1", 0}, {"99999999999", 0}, {"2147483647", 2147483647},
+        {"12", 12},
+        {" -7 ", -7},
+        {"1.5", 0},
+        {"", 0},
+        {"x1", 0},
+        {"99999999999", 0},
+        {"2147483647", 2147483647},
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(ParseInt(text), value) << "\"" << text << "\"";
@@ -57,7 +64,8 @@ TEST(WithBackslashTest, SeparatorAfterNameCharactersOnly) {
         {"dir_", "dir_/"},
         {"dir~", "dir~"},
     };
-    for (const auto& [input, expected] : cases) EXPECT_EQ(WithBackslash(input), expected) << "\"" << input << "\"";
+    for (const auto& [input, expected] : cases)
+        EXPECT_EQ(WithBackslash(input), expected) << "\"" << input << "\"";
 }
 
 TEST(HasSwitchTest, ComparesWithoutCase) {
@@ -96,8 +104,14 @@ TEST(TextFunctionsTest, BlanksCaseAndCharacters) {
     EXPECT_EQ(Trim("\x81 "), "\x81");
     EXPECT_EQ(RemoveBlanks(" a b  c "), "abc");
     EXPECT_EQ(ReplaceChar("a.b.c", '.', ','), "a,b,c");
-    EXPECT_EQ(UpperAscii("gr\x94\xe1" "e z"), "GR\x94\xe1" "E Z");
-    EXPECT_EQ(LowerAscii("\x8E" "BC@["), "\x8E" "bc@[");
+    EXPECT_EQ(UpperAscii("gr\x94\xe1"
+                         "e z"),
+              "GR\x94\xe1"
+              "E Z");
+    EXPECT_EQ(LowerAscii("\x8E"
+                         "BC@["),
+              "\x8E"
+              "bc@[");
 }
 
 TEST(SplitTextTest, BreaksAfterTheLastBreakCharacter) {
