@@ -1,0 +1,18 @@
+// Replay of the temporary block files: the entity records of a block are read back and drawn
+// through the entity layer, placed by the insert, nested up to four levels.
+#pragma once
+
+#include <string>
+
+#include "shell/real.h"
+
+namespace doza {
+
+struct AppContext;
+
+// Draws block `name` at (x, y) with rotation (degrees) and scales through the current device.
+// The drawing's layer, text style and alignment are the same afterwards.
+void ReplayInsert(AppContext& ctx, const std::string& name, Real x, Real y, Real rotation, Real xScale,
+                  Real yScale);
+
+}  // namespace doza

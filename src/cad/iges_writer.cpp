@@ -1,0 +1,296 @@
+#include "cad/iges_writer.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <ctime>
+
+#include "cad/cad_numbers.h"
+#include "report/message_log.h"
+#include "report/number_format.h"
+#include "shell/program_identity.h"
+
+namespace doza {
+
+namespace {
+
+constexpr std::size_t kDataColumns = 72;
+constexpr std::size_t kParameterColumns = 64;
+// Longest file name the global section takes, so that each global record keeps its 72 columns.
+constexpr std::size_t kGlobalNameLength = 36;
+constexpr Real kPi = 3.14159265358979323846264338327950288L;
+
+std::string Field(const std::string& value) {
+    std::string cut = value.substr(0, 8);
+    return std::string(8 - cut.size(), ' ') + cut;
+}
+
+std::string Field(int value) { return Field(std::to_string(value)); }
+
+std::string SequenceNumber(int number) {
+    std::string digits = std::to_string(number);
+    return std::string(digits.size() < 7 ? 7 - digits.size() : 0, '0') + digits;
+}
+
+}  // namespace
+
+int IgesColorOf(int dxfColor) {
+    static constexpr int kTable[16] = {0, 2, 5, 3, 7, 4, 6, 0, 8, 10, 11, 12, 13, 14, 15, 1};
+    return dxfColor >= 0 && dxfColor <= 15 ? kTable[dxfColor] : 0;
+}
+
+std::string Hollerith(const std::string& text) { return std::to_string(text.size()) + "H" + text; }
+
+IgesWriter::IgesWriter(const Settings& settings, MessageLog& log) : settings_(settings), log_(log) {
+    settings_.DecimalSeparator = 1;
+}
+
+IgesWriter::~IgesWriter() {
+    if (parameters_) std::fclose(parameters_);
+}
+
+bool IgesWriter::Open(const std::string& path, const std::string& temporaryDirectory) {
+    if (!out_.Open(path)) return false;
+    // The parameter data wait in a file of their own that nobody else can meet: unique name,
+    // removed from the folder at once, gone with the last handle.
+    std::string folder = temporaryDirectory.empty() ? "." : temporaryDirectory;
+    std::string pattern = folder + "/zel13-iges-XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        error_ = CadFileErrorText(errno, pattern);
+        out_.Discard();
+        return false;
+    }
+    ::unlink(pattern.c_str());
+    parameters_ = ::fdopen(fd, "w+b");
+    if (!parameters_) {
+        error_ = CadFileErrorText(errno, pattern);
+        ::close(fd);
+        out_.Discard();
+        return false;
+    }
+    return true;
+}
+
+std::string IgesWriter::Number(Real x) const {
+    std::string text = FormatReal(settings_, x, AutoLayout(x, 3).w, 3);
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "0" : text.substr(first);
+}
+
+std::string IgesWriter::FineNumber(Real x) const {
+    std::string text = FormatReal(settings_, x, AutoLayout(x, 3).w, 6);
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "0" : text.substr(first);
+}
+
+void IgesWriter::WriteRecord(std::string_view data, char section, int& counter) {
+    ++counter;
+    std::string record(data.substr(0, kDataColumns));
+    record.resize(kDataColumns, ' ');
+    record += section;
+    record += SequenceNumber(counter);
+    out_.WriteLine(record);
+}
+
+void IgesWriter::WriteParameterRecord(std::string_view piece, int pointer) {
+    ++countP_;
+    std::string record(piece);
+    record.resize(kParameterColumns, ' ');
+    record += Field(pointer);
+    record += 'P';
+    record += SequenceNumber(countP_);
+    record += "\r\n";
+    if (parameters_ && std::fwrite(record.data(), 1, record.size(), parameters_) != record.size() && error_.empty())
+        error_ = CadFileErrorText(errno, "parameter data");
+}
+
+void IgesWriter::Header(const CadExtents& e, const std::string& fileName) {
+    const std::string name = fileName.substr(0, kGlobalNameLength);
+    const std::string program = kApplicationTitle;
+    WriteRecord("IGES-Datei generiert von " + program, 'S', countS_);
+    WriteRecord("Uebersetzer von ZOLTREM GMBH, Uebersetzerversion 3.1", 'S', countS_);
+
+    const std::string version = program + " V" + kVersionText;
+    WriteRecord(",," + Hollerith("FILE") + "," + Hollerith(name) + "," + Hollerith(version) + "," +
+                    Hollerith(std::string("3.1")) + ",",
+                'G', countG_);
+    WriteRecord("16,38,6,99,15,", 'G', countG_);
+    WriteRecord(Hollerith(name) + ",1.0,2," + Hollerith("MM") + ",32767,3.2767D1,", 'G', countG_);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[48];
+    std::snprintf(date, sizeof date, "%02d%02d%02d.081107", local.tm_year % 100, local.tm_mon + 1, local.tm_mday);
+    const Real largest = e.xmax > e.ymax ? e.xmax : e.ymax;
+    WriteRecord(Hollerith(date) + ",1.0D-8," + FormatAuto(settings_, largest) + ",", 'G', countG_);
+    WriteRecord(Hollerith(program) + "," + Hollerith("ZOLTREM GMBH") + ",4,0;", 'G', countG_);
+}
+
+void IgesWriter::SetLayer(int layer, const std::string&) {
+    lineFont_ = 1;
+    if (layer == 0) {
+        color_ = IgesColorOf(7);
+    } else if (layer <= 5) {
+        color_ = IgesColorOf(settings_.LayerColors[static_cast<std::size_t>(layer - 1)]);
+        if (layer == 1) lineFont_ = 4;
+        if (layer == 2) lineFont_ = 2;
+    } else if (layer >= 16 && layer <= 31) {
+        color_ = IgesColorOf(settings_.LayerColors16to31[static_cast<std::size_t>(layer - 16)]);
+    } else {
+        color_ = IgesColorOf(layer + 1);
+    }
+}
+
+int IgesWriter::WriteEntity(const Entity& entity) {
+    directoryPointer_ += 2;
+    const int pointer = directoryPointer_;
+    // A transformation matrix is an attribute of its instance, not a member of the subfigure.
+    if (inSubfigure_ && entity.type != 124) members_.push_back(pointer);
+    const int firstLine = nextParameterLine_;
+    const int before = countP_;
+    for (const std::string& group : entity.groups) {
+        std::string_view rest = group;
+        while (rest.size() > kParameterColumns) {
+            std::size_t cut = rest.rfind(',', kParameterColumns - 1);
+            cut = cut == std::string_view::npos ? kParameterColumns : cut + 1;
+            WriteParameterRecord(rest.substr(0, cut), pointer);
+            rest.remove_prefix(cut);
+        }
+        WriteParameterRecord(rest, pointer);
+    }
+    const int lines = countP_ - before;
+    const std::string status = inSubfigure_ || entity.subordinate ? "00010000" : "00000000";
+    const std::string blank;
+    WriteRecord(Field(entity.type) + Field(firstLine) + Field(1) + Field(lineFont_) + Field(color_) + Field(blank) +
+                    Field(entity.matrix) + Field(blank) + Field(status),
+                'D', countD_);
+    WriteRecord(Field(entity.type) + Field(blank) + Field(color_) + Field(lines) + Field(entity.form) +
+                    Field(blank) + Field(blank) + Field(entity.label) + Field(blank),
+                'D', countD_);
+    nextParameterLine_ += lines;
+    return pointer;
+}
+
+void IgesWriter::Line(Real x1, Real y1, Real x2, Real y2) {
+    WriteEntity({110, {"110," + Number(x1) + "," + Number(y1) + ",0.0," + Number(x2) + "," + Number(y2) + ",0.0;"},
+                 "", "", "", false});
+}
+
+void IgesWriter::Line3D(Real x1, Real y1, Real z1, Real x2, Real y2, Real z2) {
+    WriteEntity({110,
+                 {"110," + Number(x1) + "," + Number(y1) + "," + Number(z1) + "," + Number(x2) + "," + Number(y2) +
+                  "," + Number(z2) + ";"},
+                 "", "", "", false});
+}
+
+void IgesWriter::Arc(Real x, Real y, Real startAngle, Real endAngle, Real r) {
+    const Real a1 = startAngle * kPi / 180;
+    const Real a2 = endAngle * kPi / 180;
+    WriteEntity({100,
+                 {"100,0.0," + Number(x) + "," + Number(y) + "," + Number(x + r * std::cos(a1)) + "," +
+                  Number(y + r * std::sin(a1)) + "," + Number(x + r * std::cos(a2)) + "," +
+                  Number(y + r * std::sin(a2)) + ";"},
+                 "", "0", "", false});
+}
+
+void IgesWriter::Circle(Real x, Real y, Real r) {
+    const std::string start = Number(x + r) + "," + Number(y);
+    WriteEntity({100, {"100,0.0," + Number(x) + "," + Number(y) + "," + start + "," + start + ";"}, "", "0", "", false});
+}
+
+void IgesWriter::Text(const std::string& text, Real x, Real y, const CadTextAttributes& a) {
+    const Real n = static_cast<Real>(text.size());
+    WriteEntity({212,
+                 {"212,1," + std::to_string(text.size()) + "," + Number(n * a.height * a.widthFactor) + "," +
+                      Number(a.height) + ",1,," + FineNumber(a.rotation * kPi / 180) + ",0,0," + Number(x) + "," +
+                      Number(y) + ",0.0,",
+                  Hollerith(text) + ";"},
+                 "", "0", "", false});
+}
+
+void IgesWriter::Solid(const std::array<Real, 8>& c) {
+    auto point = [&](int i) {
+        return Number(c[static_cast<std::size_t>(2 * i)]) + "," + Number(c[static_cast<std::size_t>(2 * i + 1)]);
+    };
+    WriteEntity({106,
+                 {"106,1,5,0.0," + point(0) + "," + point(1) + "," + point(3) + "," + point(2) + "," + point(0) + ";"},
+                 "11", "0", "", false});
+}
+
+void IgesWriter::Insert(const std::string& name, Real x, Real y, Real rotation, Real, Real) {
+    int definition = 0;
+    for (const Block& block : blocks_)
+        if (block.name == name) definition = block.pointer;
+    if (definition == 0) {
+        // An instance needs its definition; without one nothing is written.
+        PostMessageLine(log_, "Blockname " + name + " not found !");
+        return;
+    }
+    if (rotation == 0) {
+        WriteEntity({408, {"408," + std::to_string(definition) + "," + Number(x) + "," + Number(y) + ",0.0,1.0;"},
+                     "", "", "", false});
+        return;
+    }
+    const Real r = rotation * kPi / 180;
+    const Real c = std::cos(r), s = std::sin(r);
+    const int matrix = WriteEntity({124,
+                                    {"124," + FineNumber(c) + "," + FineNumber(-s) + ",0.0," + Number(x) + ",",
+                                     FineNumber(s) + "," + FineNumber(c) + ",0.0," + Number(y) + ",",
+                                     "0.0,0.0,1.0,0.0;"},
+                                    "0", "", "", true});
+    WriteEntity({408, {"408," + std::to_string(definition) + ",0.0,0.0,0.0,1.0;"}, "", std::to_string(matrix), "",
+                 false});
+}
+
+void IgesWriter::BeginBlock(const std::string& name) {
+    subfigureName_ = name.substr(0, 8);
+    inSubfigure_ = true;
+    members_.clear();
+}
+
+void IgesWriter::EndBlock() {
+    if (!inSubfigure_) return;
+    inSubfigure_ = false;
+    Entity definition{308, {}, "", "", subfigureName_, false};
+    std::string first = "308,0," + Hollerith(subfigureName_) + "," + std::to_string(members_.size());
+    first += members_.empty() ? ";" : ",";
+    definition.groups.push_back(first);
+    for (std::size_t i = 0; i < members_.size(); i += 12) {
+        std::string group;
+        for (std::size_t j = i; j < members_.size() && j < i + 12; ++j) {
+            group += std::to_string(members_[j]);
+            group += j + 1 == members_.size() ? ";" : ",";
+        }
+        definition.groups.push_back(group);
+    }
+    const int pointer = WriteEntity(definition);
+    blocks_.push_back({subfigureName_, pointer});
+    members_.clear();
+}
+
+bool IgesWriter::Finish() {
+    if (parameters_) {
+        if (std::fflush(parameters_) != 0 && error_.empty()) error_ = CadFileErrorText(errno, "parameter data");
+        std::rewind(parameters_);
+        char buffer[1 << 15];
+        std::size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, parameters_)) > 0)
+            out_.Write(std::string_view(buffer, got));
+        if (std::ferror(parameters_) && error_.empty()) error_ = CadFileErrorText(errno, "parameter data");
+        std::fclose(parameters_);
+        parameters_ = nullptr;
+    }
+    int countT = 0;
+    WriteRecord("S" + SequenceNumber(countS_) + "G" + SequenceNumber(countG_) + "D" + SequenceNumber(countD_) + "P" +
+                    SequenceNumber(countP_),
+                'T', countT);
+    if (!error_.empty()) {
+        out_.Discard();
+        return false;
+    }
+    return out_.Commit();
+}
+
+}  // namespace doza

@@ -1,0 +1,387 @@
+#include "graphics/display_list.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
+#include "config/settings.h"
+
+namespace doza {
+
+namespace {
+
+int Nint(Real value) { return static_cast<int>(std::lround(value)); }
+
+// Reals of the list: general format, up to 8 significant digits.
+void AppendReal(std::string& record, Real value) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.8Lg", value);
+    record += ';';
+    record += buffer;
+}
+
+void AppendInt(std::string& record, long long value) {
+    record += ';';
+    record += std::to_string(value);
+}
+
+std::string RecordOf(int code, std::initializer_list<Real> values) {
+    std::string record = std::to_string(code);
+    for (Real value : values) AppendReal(record, value);
+    return record;
+}
+
+Real DegreesToRadians(Real degrees) { return degrees * 3.14159265358979323846264338327950288L / 180.0L; }
+
+}  // namespace
+
+void ResetView(DisplayList& display, const Settings& settings) {
+    display.AreaWidth = settings.DrawingAreaWidth;
+    display.AreaHeight = settings.DrawingAreaHeight;
+    if (display.AreaWidth <= 0) display.AreaWidth = settings.ScreenWidth - 9;
+    if (display.AreaHeight <= 0) display.AreaHeight = settings.ScreenHeight - 91;
+    display.ZoomFactor = settings.ZoomFactor;
+    display.PanFactor = settings.PanFactor;
+    display.ColorMode = settings.ColorGraphics;
+    display.HighestColor = 16;
+    display.BackgroundColor = settings.BackgroundColor;
+    display.GraphicsTextWidthFactor = settings.GraphicsTextWidthFactor;
+    display.TextHeightFactor = settings.TextHeightFactor;
+    display.Viewport = {0, 0, 1, 1};
+    display.World = {0, 0, 1, 1};
+    display.Zoom = {0, 0, 640, 480};
+    display.Visible = {0, 0, 1, 1};
+    display.ScaleX = display.ScaleY = 1;
+    display.KeepAspect = true;
+    display.AspectFactor = 1;
+    display.SavedLimit = {0, 0, 1, 1};
+    display.SavedViewport = {0, 0, 1, 1};
+    display.TextSizeMode = 0;
+    Clear(display);
+}
+
+void Clear(DisplayList& display) {
+    display.Records.clear();
+    display.CurrentColor = kNoColor;
+    display.CurrentLineStyle = kNoLineStyle;
+    display.CurrentLineWidth = 1;
+}
+
+bool SetWindow(DisplayList& display, bool keepAspect, bool inset, Real fx1, Real fy1, Real fx2, Real fy2,
+               Real wx1, Real wy1, Real wx2, Real wy2) {
+    if (wx2 == wx1 || wy2 == wy1) return false;
+    const Real w = display.AreaWidth;
+    const Real h = display.AreaHeight;
+    PixelRect view{Nint(fx1 * w), Nint((1 - fy2) * h), Nint(fx2 * w), Nint((1 - fy1) * h)};
+    if (inset) {
+        ++view.x1;
+        ++view.y1;
+        --view.x2;
+        --view.y2;
+    }
+    std::string record = std::to_string(kRecordWindow);
+    AppendInt(record, view.x1);
+    AppendInt(record, view.y1);
+    AppendInt(record, view.x2);
+    AppendInt(record, view.y2);
+    for (Real value : {wx1, wy1, wx2, wy2}) AppendReal(record, value);
+    display.Records.push_back(std::move(record));
+    display.Viewport = view;
+    display.World = {wx1, wy1, wx2, wy2};
+    display.KeepAspect = keepAspect;
+    SetScale(display, view.x1, view.y1, view.x2, view.y2);
+    return true;
+}
+
+bool Header(DisplayList& display, Real x1, Real y1, Real x2, Real y2) {
+    const WorldRect& old = display.World;
+    if (display.AreaHeight != 0 && old.x2 != old.x1 && old.y2 != old.y1)
+        display.AspectFactor = (display.AreaWidth * 0.75L / display.AreaHeight) * 640 / (old.x2 - old.x1) /
+                               (480 / (old.y2 - old.y1));
+    if (!SetWindow(display, true, true, 0, 0, 1, 1, x1, y1, x2, y2)) return false;
+    SetLineStyle(display, 0);
+    SaveLimit(display);
+    return true;
+}
+
+void ReSetWindow(DisplayList& display) {
+    SetWindow(display, false, false, 0, 0, 1, 1, 0, 0, 1, 1);
+    ResetZoom(display);
+}
+
+void SetScale(DisplayList& display, int zx1, int zy1, int zx2, int zy2) {
+    if (zx1 == zx2 || zy1 == zy2) return;
+    const PixelRect& v = display.Viewport;
+    if (v.x1 == v.x2 || v.y1 == v.y2) return;
+    const WorldRect& w = display.World;
+    display.Zoom = {zx1, zy1, zx2, zy2};
+    const Real vw = v.x2 - v.x1;
+    const Real vh = v.y2 - v.y1;
+    display.Visible = {(zx1 - v.x1) / vw * (w.x2 - w.x1) + w.x1, (zy1 - v.y1) / vh * (w.y2 - w.y1) + w.y1,
+                       (zx2 - v.x1) / vw * (w.x2 - w.x1) + w.x1, (zy2 - v.y1) / vh * (w.y2 - w.y1) + w.y1};
+    display.ScaleX = vw / (display.Visible.x2 - display.Visible.x1);
+    display.ScaleY = vh / (display.Visible.y2 - display.Visible.y1);
+    if (display.KeepAspect && display.AreaHeight != 0) {
+        const Real q = 0.75L * display.AreaWidth / display.AreaHeight;
+        if (display.ScaleX >= display.ScaleY * q)
+            display.ScaleX = display.ScaleY * q;
+        else
+            display.ScaleY = display.ScaleX / q;
+    }
+}
+
+void ResetZoom(DisplayList& display) {
+    const PixelRect v = display.Viewport;
+    SetScale(display, v.x1, v.y1, v.x2, v.y2);
+}
+
+void SaveLimit(DisplayList& display) { display.SavedLimit = display.World; }
+
+bool RestoreLimit(DisplayList& display) {
+    const WorldRect s = display.SavedLimit;
+    return SetWindow(display, true, true, 0, 0, 1, 1, s.x1, s.y1, s.x2, s.y2);
+}
+
+void SaveViewPort(DisplayList& display) { display.SavedViewport = display.Viewport; }
+
+void RetrieveViewPort(DisplayList& display) { display.Viewport = display.SavedViewport; }
+
+void Regen(DisplayList& display) {
+    const PixelRect zoom = display.Zoom;
+    RestoreLimit(display);
+    SetWindow(display, true, true, 0, 0, 1, 1, 0, 0, 1, 1);
+    ResetZoom(display);
+    SetScale(display, zoom.x1, zoom.y1, zoom.x2, zoom.y2);
+}
+
+Real EinX(const DisplayList& display, Real fraction) { return fraction * (display.World.x2 - display.World.x1); }
+Real EinY(const DisplayList& display, Real fraction) { return fraction * (display.World.y2 - display.World.y1); }
+
+void line(DisplayList& display, Real x1, Real y1, Real x2, Real y2) {
+    display.Records.push_back(RecordOf(kRecordLine, {x1, y1, x2, y2}));
+}
+
+void circle(DisplayList& display, Real x, Real y, Real r) {
+    display.Records.push_back(RecordOf(kRecordCircle, {x, y, r}));
+}
+
+void Arc(DisplayList& display, Real x, Real y, Real r, Real startAngle, Real endAngle) {
+    const Real a1 = DegreesToRadians(startAngle);
+    const Real a2 = DegreesToRadians(endAngle);
+    const Real xs = x + r * std::cos(a1), ys = y + r * std::sin(a1);
+    const Real xe = x + r * std::cos(a2), ye = y + r * std::sin(a2);
+    Real sweep = std::fmod(endAngle - startAngle, 360.0L);
+    if (sweep < 0) sweep += 360;
+    if (std::fabs(sweep) < 4) {
+        line(display, xs, ys, xe, ye);
+        return;
+    }
+    display.Records.push_back(RecordOf(kRecordArc, {x - r, y - r, x + r, y + r, xs, ys, xe, ye}));
+}
+
+void Solid(DisplayList& display, Real x1, Real y1, Real x2, Real y2, Real x3, Real y3, Real x4, Real y4) {
+    display.Records.push_back(RecordOf(kRecordSolid, {x1, y1, x2, y2, x3, y3, x4, y4}));
+}
+
+void Rectangle(DisplayList& display, Real x1, Real y1, Real x2, Real y2) {
+    line(display, x1, y1, x2, y1);
+    line(display, x2, y1, x2, y2);
+    line(display, x2, y2, x1, y2);
+    line(display, x1, y2, x1, y1);
+}
+
+void OutTextXY(DisplayList& display, const std::string& text, Real x, Real y) {
+    std::string record = RecordOf(kRecordText, {x, y});
+    record += ';';
+    record += text;
+    display.Records.push_back(std::move(record));
+}
+
+void SetColor(DisplayList& display, int index) {
+    if (index < 0 || index > display.HighestColor || index == display.CurrentColor) return;
+    display.CurrentColor = index;
+    display.Records.push_back(std::to_string(kRecordColor) + ";" + std::to_string(index));
+}
+
+void SetColorAcad(DisplayList& display, int cadColor) { SetColor(display, GetColorTurbo(cadColor)); }
+
+int GetColorTurbo(int cadColor) {
+    if (cadColor < 0) return 0;
+    if (cadColor > 15) cadColor = cadColor % 16 + 1;
+    static constexpr int kTurbo[8] = {0, 12, 14, 10, 11, 9, 13, 15};
+    return cadColor < 8 ? kTurbo[cadColor] : cadColor - 7;
+}
+
+int GetColor(const DisplayList& display) { return display.CurrentColor; }
+
+void SetLineStyle(DisplayList& display, int style) {
+    if (style == display.CurrentLineStyle) return;
+    display.CurrentLineStyle = style;
+    display.Records.push_back(std::to_string(kRecordLineStyle) + ";" + std::to_string(style));
+}
+
+void SetLineWidth(DisplayList& display, int width) {
+    if (width == display.CurrentLineWidth) return;
+    display.CurrentLineWidth = width;
+    display.Records.push_back(std::to_string(kRecordLineWidth) + ";" + std::to_string(width));
+}
+
+int LineStyleOfName(const std::string& name) {
+    std::string upper = name;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (upper == "DOTTED" || upper == "PUNKT") return 1;
+    if (upper == "CENTER" || upper == "DASHDOT" || upper == "STRICHPUNKT") return 2;
+    if (upper == "DASHED" || upper == "HIDDEN" || upper == "VERDECKT") return 3;
+    return 0;
+}
+
+void SetLineStyleName(DisplayList& display, const std::string& name) { SetLineStyle(display, LineStyleOfName(name)); }
+
+void SetTextStyle(DisplayList& display, int font, Real height, Real width, Real angle) {
+    std::string record = RecordOf(kRecordTextStyle, {height, width});
+    AppendInt(record, font);
+    AppendReal(record, angle);
+    display.Records.push_back(std::move(record));
+}
+
+void SleepMs(DisplayList& display, int milliseconds) {
+    display.Records.push_back(std::to_string(kRecordSleep) + ";" + std::to_string(milliseconds));
+}
+
+void SetTextSizeMode(DisplayList& display, int mode) { display.TextSizeMode = mode; }
+
+bool GetDirection(Real angle) {
+    return (angle > 45 && angle < 135) || (angle > 225 && angle < 315) || (angle > -135 && angle < -45);
+}
+
+Real PixelXExact(const DisplayList& display, Real x) {
+    return (x - display.Visible.x1) * display.ScaleX + display.Viewport.x1;
+}
+
+Real PixelYExact(const DisplayList& display, Real y) {
+    return display.Viewport.y2 - (y - display.Visible.y1) * display.ScaleY;
+}
+
+int PixelX(const DisplayList& display, Real x) {
+    return Nint((x - display.Visible.x1) * display.ScaleX) + display.Viewport.x1;
+}
+
+int PixelY(const DisplayList& display, Real y) {
+    return display.Viewport.y2 - Nint((y - display.Visible.y1) * display.ScaleY);
+}
+
+int PrinterX(const DisplayList& display, const PrinterPage& page, Real screenX) {
+    if (display.AreaWidth == 0) return 0;
+    return Nint(page.width * page.marginX / 210) + Nint(page.width * screenX * page.scaleX / display.AreaWidth);
+}
+
+int PrinterY(const DisplayList& display, const PrinterPage& page, Real screenY) {
+    if (display.AreaHeight == 0) return 0;
+    return Nint(page.width * page.marginY / 210) + Nint(page.height * screenY * page.scaleY / display.AreaHeight);
+}
+
+bool processKey(DisplayList& display, ViewKey key) {
+    PixelRect z = display.Zoom;
+    const int panY = Nint(display.PanFactor * (z.y2 - z.y1));
+    const int panX = Nint(display.PanFactor * (z.x2 - z.x1));
+    const int pageY = Nint(5 * display.PanFactor * (z.y2 - z.y1));
+    switch (key) {
+        case ViewKey::Escape:
+        case ViewKey::F5:
+            ResetZoom(display);
+            return true;
+        case ViewKey::Up:  // the picture moves up: the rectangle moves down
+            z.y1 -= panY, z.y2 -= panY;
+            break;
+        case ViewKey::Down:
+            z.y1 += panY, z.y2 += panY;
+            break;
+        case ViewKey::PageUp:
+            z.y1 -= pageY, z.y2 -= pageY;
+            break;
+        case ViewKey::PageDown:
+            z.y1 += pageY, z.y2 += pageY;
+            break;
+        case ViewKey::Left:  // the picture moves left: the rectangle moves right
+            z.x1 += panX, z.x2 += panX;
+            break;
+        case ViewKey::Right:
+            z.x1 -= panX, z.x2 -= panX;
+            break;
+        case ViewKey::KeypadPlus:
+        case ViewKey::KeypadMinus: {
+            const Real factor = key == ViewKey::KeypadPlus ? 1 / display.ZoomFactor : display.ZoomFactor;
+            const int halfWidth = Nint((z.x2 - z.x1) * factor) / 2;
+            const int halfHeight = Nint((z.y2 - z.y1) * factor) / 2;
+            const int cx = (z.x1 + z.x2) / 2;
+            const int cy = (z.y1 + z.y2) / 2;
+            z = {cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight};
+            break;
+        }
+    }
+    SetScale(display, z.x1, z.y1, z.x2, z.y2);
+    return true;
+}
+
+bool ZoomToDraggedRectangle(DisplayList& display, int x1, int y1, int x2, int y2, int clientWidth,
+                            int clientHeight) {
+    if (x1 == x2 || y1 == y2 || clientWidth <= 0 || clientHeight <= 0) return false;
+    const PixelRect z = display.Zoom;
+    auto toZoomX = [&](int x) {
+        Real value = static_cast<Real>(x) / clientWidth * (z.x2 - z.x1) + z.x1;
+        if (display.KeepAspect) value *= display.AspectFactor;
+        return Nint(value);
+    };
+    auto toZoomY = [&](int y) {
+        return Nint(static_cast<Real>(clientHeight - y) / clientHeight * (z.y2 - z.y1) + z.y1);
+    };
+    int zx1 = toZoomX(std::min(x1, x2)), zx2 = toZoomX(std::max(x1, x2));
+    int zy1 = toZoomY(std::max(y1, y2)), zy2 = toZoomY(std::min(y1, y2));
+    SetScale(display, zx1, zy1, zx2, zy2);
+    return true;
+}
+
+std::optional<DisplayRecord> ParseDisplayRecord(const std::string& record) {
+    DisplayRecord result;
+    const char* begin = record.data();
+    const char* end = begin + record.size();
+    auto [codeEnd, codeError] = std::from_chars(begin, end, result.code);
+    if (codeError != std::errc()) return std::nullopt;
+    static constexpr int kNumberCount[14] = {0, 0, 0, 3, 4, 8, 2, 1, 1, 4, 8, 1, 1, 1};
+    if (result.code < kRecordCircle || result.code > kRecordSleep) return std::nullopt;
+    const char* p = codeEnd;
+    for (int i = 0; i < kNumberCount[result.code]; ++i) {
+        if (p == end || *p != ';') return std::nullopt;
+        ++p;
+        const char* fieldEnd = p;
+        while (fieldEnd != end && *fieldEnd != ';') ++fieldEnd;
+        long double value = 0;
+        auto [valueEnd, valueError] = std::from_chars(p, fieldEnd, value);
+        if (valueError != std::errc() || valueEnd != fieldEnd) return std::nullopt;
+        result.numbers.push_back(value);
+        p = fieldEnd;
+    }
+    if (result.code == kRecordText) {
+        if (p == end || *p != ';') return std::nullopt;
+        result.text.assign(p + 1, end);
+    } else if (p != end) {
+        return std::nullopt;
+    }
+    return result;
+}
+
+bool ApplyWindowRecord(DisplayList& display, const DisplayRecord& record) {
+    if (record.code != kRecordWindow || record.numbers.size() != 8) return false;
+    const auto& n = record.numbers;
+    if (n[6] == n[4] || n[7] == n[5]) return false;
+    display.Viewport = {Nint(n[0]), Nint(n[1]), Nint(n[2]), Nint(n[3])};
+    display.World = {n[4], n[5], n[6], n[7]};
+    const PixelRect z = display.Zoom;
+    SetScale(display, z.x1, z.y1, z.x2, z.y2);
+    return true;
+}
+
+}  // namespace doza
