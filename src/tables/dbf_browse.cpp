@@ -63,12 +63,11 @@ bool SearchFrom(AppContext& ctx, std::size_t start) {
     return false;
 }
 
-// The stored form of a value for `field`; numbers that do not fit as written are formatted
-// again from their value.
+// The stored form of a value for `field`; numbers take the field's decimal count.
 std::optional<std::string> StoredValue(const DbfField& field, const std::string& dosText) {
-    std::optional<std::string> stored = EncodeDbfText(field, dosText);
-    if (!stored && (field.Type == 'N' || field.Type == 'F')) stored = EncodeDbfNumber(field, ParseReal(dosText));
-    return stored;
+    if ((field.Type == 'N' || field.Type == 'F') && !TrimBoth(dosText).empty())
+        return EncodeDbfNumber(field, ParseReal(dosText));
+    return EncodeDbfText(field, dosText);
 }
 
 // Adds `rows` (values per field of the open table, DOS code page) to a copy of the table and

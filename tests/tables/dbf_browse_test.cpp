@@ -163,7 +163,7 @@ TEST(DbfExportHtml, WritesThePageAndStartsTheBrowser) {
     EXPECT_EQ(lines[7], "<TABLE BORDER = \"1\" WIDTH= \"100%\">");
     EXPECT_EQ(lines[8], "<TR><TD><CENTER>NAME</CENTER></TD><TD><CENTER>AMOUNT</CENTER></TD>"
                         "<TD><CENTER>COUNT</CENTER></TD><TD><CENTER>FLAG</CENTER></TD></TR>");
-    EXPECT_EQ(lines[9], "<TR><TD>t&lt;=1 &amp; \xFC           </TD><TD>    1.50</TD><TD>    1</TD><TD>F</TD></TR>");
+    EXPECT_EQ(lines[9], "<TR><TD>t&lt;=1 &amp; \xFC            </TD><TD>    1.50</TD><TD>    1</TD><TD>F</TD></TR>");
     EXPECT_EQ(lines[13], "</HTML>");
     ASSERT_EQ(o.t.ui.StartedPrograms.size(), 1u);
     EXPECT_EQ(o.t.ui.StartedPrograms[0], (std::vector<std::string>{"xdg-open", o.t.folder / "out.htm"}));

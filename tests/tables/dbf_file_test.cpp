@@ -15,7 +15,7 @@ namespace {
 RawTable TwoFieldTable() {
     RawTable raw;
     raw.fields = {{"NAME", 'C', 6}, {"VALUE", 'N', 4, 1}};
-    raw.records = {"first   1.5", "second 22.0"};
+    raw.records = {"first  1.5", "second22.0"};
     return raw;
 }
 
@@ -145,7 +145,7 @@ TEST(DbfHeader, NamesEndAtTheirZeroAndAreCutToTen) {
 TEST(DbfHeader, WritingBackRefreshesCountAndDateAndEndsWithTheMark) {
     DbfReadResult read = ParseDbf(TwoFieldTable().Bytes(), "t.dbf");
     ASSERT_TRUE(read.Image);
-    read.Image->Records.push_back(" third   3.0");
+    read.Image->Records.push_back(" third  3.0");
     const std::string unchanged = SerializeDbf(*read.Image, false);
     EXPECT_EQ(unchanged.substr(1, 3), std::string("\x7C\x05\x11"));
     EXPECT_EQ(unchanged.substr(4, 4), std::string("\x03\0\0\0", 4));

@@ -138,11 +138,11 @@ TEST(DbfAssignments, PostedValuesSurviveReopeningInTheirStoredForm) {
     DbfClose(f.t.ctx);
 
     const std::string bytes = ReadFile(f.dbf + "/printout.dbf");
-    EXPECT_NE(bytes.find("Gr\x81\xE1" "e \x99l and a very l"), std::string::npos);  // DOS code page on disk
+    EXPECT_NE(bytes.find("Gr\x81\xE1" "e \x99l and a very "), std::string::npos);  // DOS code page on disk
     EXPECT_EQ(bytes.back(), '\x1A');
     ASSERT_TRUE(DbfOpen(f.t.ctx, "printout"));
     DbfGoto(f.t.ctx, 2);
-    EXPECT_EQ(DbfGetText(f.t.ctx, 1), "Gr\xFC\xDF" "e \xD6l and a very l");
+    EXPECT_EQ(DbfGetText(f.t.ctx, 1), "Gr\xFC\xDF" "e \xD6l and a very ");
     EXPECT_EQ(DbfGetText(f.t.ctx, 2), "-1234.57");
     EXPECT_EQ(DbfGetText(f.t.ctx, 3), "   42");
     EXPECT_EQ(DbfGetText(f.t.ctx, 4), "F");

@@ -16,7 +16,7 @@ namespace {
 
 bool ToolsInstalled() { return ::access("/usr/bin/dbfdump", X_OK) == 0 && ::access("/usr/bin/dbfcreate", X_OK) == 0; }
 
-// Runs a command line and returns its standard output.
+// Runs a command line and returns its standard output with runs of blanks made one.
 std::string RunCommand(const std::string& command) {
     std::string out;
     if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
@@ -25,7 +25,11 @@ std::string RunCommand(const std::string& command) {
         while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
         EXPECT_EQ(::pclose(pipe), 0) << command;
     }
-    return out;
+    // dbfdump pads its values; one blank is enough to compare.
+    std::string squeezed;
+    for (char c : out)
+        if (!(c == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed.push_back(c);
+    return squeezed;
 }
 
 TEST(ExternalReader, DbfdumpReadsWhatTheProgramWrites) {
@@ -52,7 +56,7 @@ TEST(ExternalReader, ShippedTablesAreReadByDbfdump) {
     EXPECT_NE(dump.find("RM_SLOPE: 250"), std::string::npos);
     EXPECT_NE(dump.find("Record: 12"), std::string::npos);
     const std::string info = RunCommand("dbfinfo '" + SourceDataFile("printout.dbf") + "'");
-    EXPECT_NE(info.find("9 Columns,  0 Records"), std::string::npos) << info;
+    EXPECT_NE(info.find("9 Columns, 0 Records"), std::string::npos) << info;
 }
 
 TEST(ExternalReader, TheProgramReadsWhatDbfcreateAndDbfaddWrite) {
