@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "report/code_pages.h"
 #include "report/message_log.h"
 #include "report/text_functions.h"
 #include "shell/app_context.h"
@@ -18,8 +19,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kNoDescription = "keine Beschreibung dieser Fehlermeldung vorhanden.";
 constexpr const char* kNoMessages = "Berechnung erfolgreich ohne Fehlermeldungen";
-constexpr const char* kSummaryPrompt = "Berechnungsmodul meldet Warnungen oder Fehler, siehe Ursache und Abhilfe.";
-constexpr const char* kContinueEntry = "Weiter/zur\x81" "ck...";
+constexpr const char* kSummaryPrompt =
+    "Berechnungsmodul meldet Warnungen oder Fehler, siehe Ursache und Abhilfe.";
+constexpr const char* kContinueEntryUtf8 = "Weiter/zurück...";
 constexpr int kSummaryHelpNumber = 1210;
 
 std::string Key(const std::string& text) { return text.substr(0, kMessageKeyLength); }
@@ -107,7 +109,8 @@ std::string ErrorDescriptionFileName(const Settings& settings) {
     // Files copied from other systems may carry the name in another letter case.
     const fs::path folder = settings.HelpDirectory.empty() ? fs::path(".") : fs::path(settings.HelpDirectory);
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (LowerAscii(it->path().filename().string()) == name) return WithBackslash(settings.HelpDirectory) + it->path().filename().string();
+        if (LowerAscii(it->path().filename().string()) == name)
+            return WithBackslash(settings.HelpDirectory) + it->path().filename().string();
     return exact;
 }
 
@@ -202,14 +205,15 @@ void ShowMessageSummary(AppContext& ctx) {
     }
     ctx.AbortFlag = false;
     std::vector<std::string> entries = lines;
-    entries.push_back(kContinueEntry);
+    entries.push_back(Utf8ToCp850(kContinueEntryUtf8));
     const int continueEntry = static_cast<int>(entries.size());
 
     // Experienced users start on "continue", others on the first message.
     int current = ctx.settings.HelpLevel >= 2 ? 1 : continueEntry;
     for (;;) {
         ctx.shell.CurrentHelpNumber = kSummaryHelpNumber;
-        const std::optional<int> chosen = ctx.ui().ChooseEntry(kSummaryPrompt, entries, current, kSummaryHelpNumber);
+        const std::optional<int> chosen =
+            ctx.ui().ChooseEntry(kSummaryPrompt, entries, current, kSummaryHelpNumber);
         if (!chosen) {
             ctx.AbortFlag = true;
             return;

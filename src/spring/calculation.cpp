@@ -46,8 +46,8 @@ bool AllFinite(std::initializer_list<Real> values) {
 
 // No value that is infinite or not a number may reach a report, a drawing or a file.
 bool ResultsFinite(const SpringRecord& s) {
-    return AllFinite({s.E, s.rho, s.Rm, s.sigzul, s.Dm, s.b, s.s1, s.s2, s.sc, s.sn, s.Ln, s.Lc, s.R, s.F1,
-                      s.F2, s.Fn, s.Fc, s.sigma1, s.sigma2, s.sigman, s.sigmac, s.m});
+    return AllFinite({s.E,  s.rho, s.Rm, s.sigzul, s.Dm, s.b,  s.s1,     s.s2,     s.sc,     s.sn,     s.Ln,
+                      s.Lc, s.R,   s.F1, s.F2,     s.Fn, s.Fc, s.sigma1, s.sigma2, s.sigman, s.sigmac, s.m});
 }
 
 // Ends the run: the record goes back to the last complete calculation.

@@ -85,7 +85,8 @@ TEST_F(DeliveredErrorFile, IsDosTextInGroupsOfThreeLines) {
         SCOPED_TRACE(lines[i]);
         // Each key is reached at its own place: no earlier line shadows it.
         t.ctx.messages = {};
-        const std::string message = lines[i].ends_with("*") ? lines[i].substr(0, lines[i].size() - 1) + "1" : lines[i];
+        const std::string message =
+            lines[i].ends_with("*") ? lines[i].substr(0, lines[i].size() - 1) + "1" : lines[i];
         PostMessageLine(t.ctx.messages, message);
         EXPECT_EQ(GetMessageCause(t.ctx, 1), lines[i + 1]);
         EXPECT_EQ(GetMessageRemedy(t.ctx, 1), lines[i + 2]);

@@ -1,10 +1,11 @@
+#include "report/error_help.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "report/error_help.h"
 #include "report/message_log.h"
 #include "shell/text_file.h"
 #include "support/test_context.h"
@@ -15,7 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kNoDescription = "keine Beschreibung dieser Fehlermeldung vorhanden.";
-const std::string kContinue = "Weiter/zur\x81" "ck...";
+const std::string kContinue =
+    "Weiter/zur\x81"
+    "ck...";
 
 // A description file whose groups do not all start on every third line, with two keys that
 // agree in their first 14 characters, a prefix key and a key on the last line.
@@ -29,7 +32,8 @@ const std::vector<std::string> kFileLines = {
     "Fehler : sig.2 und mehr",
     "nie gelesen",
     "nie gelesen",
-    "eine Zeile au\xE1" "erhalb der Gruppen",
+    "eine Zeile au\xE1"
+    "erhalb der Gruppen",
     "Warnung: sig.c > sig.zul !",
     "Spannung auf Block zu hoch.",
     "Anschlag vorsehen.",
@@ -46,7 +50,8 @@ class ErrorHelp : public ::testing::Test {
 protected:
     ErrorHelp() { t.ctx.settings.HelpDirectory = t.folder.Path().string(); }
 
-    std::string WriteDescriptions(const std::vector<std::string>& lines, const std::string& name = "zel13.err") {
+    std::string WriteDescriptions(const std::vector<std::string>& lines,
+                                  const std::string& name = "zel13.err") {
         return t.folder.Write(name, JoinCrLf(lines));
     }
     std::string FileContent() const { return test::ReadFile(t.folder / "zel13.err"); }
@@ -113,7 +118,8 @@ TEST_F(ErrorHelp, SaveRewritesOnlyTheGroupOfTheMessage) {
     // The temporary directory is the help directory here; saving must still work.
     ASSERT_EQ(t.ctx.settings.TempDirectory, t.ctx.settings.HelpDirectory);
     WriteDescriptions(kFileLines);
-    SaveErrorDescription(t.ctx, "Warnung: sig.c > sig.zul !", "Neue Ursache\r\nzweite Zeile", "Neue Abhilfe\n");
+    SaveErrorDescription(t.ctx, "Warnung: sig.c > sig.zul !", "Neue Ursache\r\nzweite Zeile",
+                         "Neue Abhilfe\n");
     std::vector<std::string> expected = kFileLines;
     expected[11] = "Neue Ursache zweite Zeile";
     expected[12] = "Neue Abhilfe";
@@ -121,7 +127,8 @@ TEST_F(ErrorHelp, SaveRewritesOnlyTheGroupOfTheMessage) {
     EXPECT_TRUE(t.ui.Shown.empty());
     // Nothing is left beside the file.
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(t.folder.Path())) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(t.folder.Path()))
+        names.push_back(entry.path().filename());
     EXPECT_EQ(names, std::vector<std::string>{"zel13.err"});
 }
 
@@ -190,7 +197,8 @@ TEST_F(ErrorHelp, ErrorWindowSavesOnlyConfirmedChanges) {
 
         ShowErrorHelp(t.ctx, 1);
 
-        EXPECT_EQ(t.ui.Shown.front(), "error window: Fatal  : L0 = 0 ! | H\x94he L0 ist null. | L0 eingeben.");
+        EXPECT_EQ(t.ui.Shown.front(),
+                  "error window: Fatal  : L0 = 0 ! | H\x94he L0 ist null. | L0 eingeben.");
         EXPECT_EQ(t.ui.Saw("question: Save Changes ?"), c.asked);
         EXPECT_EQ(t.ctx.AbortFlag, c.aborted);
         std::vector<std::string> expected = kFileLines;
@@ -205,8 +213,9 @@ TEST_F(ErrorHelp, ErrorWindowSavesOnlyConfirmedChanges) {
 TEST_F(ErrorHelp, ErrorWindowNeedsFileAndDescription) {
     Post({"Fatal  : L1 = 0 !"});
     ShowErrorHelp(t.ctx, 1);
-    EXPECT_EQ(t.ui.Shown, std::vector<std::string>{"error: Datei " + ErrorDescriptionFileName(t.ctx.settings) +
-                                                   " nicht gefunden oder kein Zugriffsrecht !"});
+    EXPECT_EQ(t.ui.Shown,
+              std::vector<std::string>{"error: Datei " + ErrorDescriptionFileName(t.ctx.settings) +
+                                       " nicht gefunden oder kein Zugriffsrecht !"});
     EXPECT_TRUE(t.ctx.AbortFlag);
 
     WriteDescriptions(kFileLines);
@@ -237,11 +246,23 @@ TEST_F(ErrorHelp, SummaryLeadsThroughTheMessages) {
     const std::vector<SummaryCase> cases = {
         {"one message ends after its window", 2, {l0}, {1}, {1}, {l0}, {}, false},
         {"help level 1 starts on continue", 1, {l0}, {2}, {2}, {}, {}, false},
-        {"three messages one after the other", 2, {l0, sig2, sigc}, {1, 2, 3}, {1, 2, 3}, {l0, sig2, sigc}, {},
+        {"three messages one after the other",
+         2,
+         {l0, sig2, sigc},
+         {1, 2, 3},
+         {1, 2, 3},
+         {l0, sig2, sigc},
+         {},
          false},
         {"jumping to the second, then continue", 1, {l0, sig2, sigc}, {2, 4}, {4, 3}, {sig2}, {}, false},
         {"cancelled choice", 2, {l0, sig2}, {}, {1}, {}, {}, true},
-        {"message without description goes on", 2, {unknown, sig2}, {1, 2}, {1, 2}, {sig2}, {kNoDescription},
+        {"message without description goes on",
+         2,
+         {unknown, sig2},
+         {1, 2},
+         {1, 2},
+         {sig2},
+         {kNoDescription},
          false},
     };
     WriteDescriptions(kFileLines);
@@ -268,10 +289,13 @@ TEST_F(ErrorHelp, SummaryLeadsThroughTheMessages) {
         EXPECT_EQ(currents, c.expectedCurrents);
         std::vector<std::string> windows, infos;
         for (const auto& shown : t.ui.Shown) {
-            if (shown.starts_with("error window: ")) windows.push_back(shown.substr(14, shown.find(" | ") - 14));
+            if (shown.starts_with("error window: "))
+                windows.push_back(shown.substr(14, shown.find(" | ") - 14));
             if (shown.starts_with("info: ")) infos.push_back(shown.substr(6));
             if (shown.starts_with("choice: ")) {
-                EXPECT_EQ(shown, "choice: Berechnungsmodul meldet Warnungen oder Fehler, siehe Ursache und Abhilfe.");
+                EXPECT_EQ(
+                    shown,
+                    "choice: Berechnungsmodul meldet Warnungen oder Fehler, siehe Ursache und Abhilfe.");
             }
         }
         EXPECT_EQ(windows, c.expectedWindows);

@@ -1,9 +1,9 @@
+#include "report/message_log.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "report/message_log.h"
 
 namespace doza {
 namespace {

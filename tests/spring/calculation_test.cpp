@@ -1,3 +1,5 @@
+#include "spring/calculation.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "spring/calculation.h"
 #include "support/test_context.h"
 
 namespace doza {
@@ -19,8 +20,8 @@ constexpr Real kRelativeTolerance = 3e-18L;
 
 void ExpectClose(Real actual, Real expected, const char* name) {
     const Real tolerance = kRelativeTolerance * std::fabs(expected) + 1e-30L;
-    EXPECT_LE(std::fabs(actual - expected), tolerance)
-        << name << ": actual " << static_cast<double>(actual) << ", expected " << static_cast<double>(expected);
+    EXPECT_LE(std::fabs(actual - expected), tolerance) << name << ": actual " << static_cast<double>(actual)
+                                                       << ", expected " << static_cast<double>(expected);
 }
 
 struct SpringInput {
@@ -171,7 +172,9 @@ struct ResultCheckCase {
 
 TEST(CalculateSpring, LengthTwoAtAndBelowSolid) {
     const std::vector<ResultCheckCase> cases = {
-        {"L2 = t", 0.8L, {"Fehler : sig.2 > sig.zul !", "Fehler : sig.1 > sig.zul !", "Warnung: sig.c > sig.zul !"}},
+        {"L2 = t",
+         0.8L,
+         {"Fehler : sig.2 > sig.zul !", "Fehler : sig.1 > sig.zul !", "Warnung: sig.c > sig.zul !"}},
         {"L2 = 0.9 t",
          0.9L * 0.8L,
          {"Fatal  : s2 > sc !", "Fehler : sig.2 > sig.zul !", "Fehler : sig.1 > sig.zul !",
@@ -205,7 +208,10 @@ constexpr Real kInf = std::numeric_limits<Real>::infinity();
 const std::vector<InputCheckCase> kInputChecks = {
     {"everything zero", {0, 0, 0, 0, 0, 0, 0}, 210000, "Fatal  : L0 = 0 !"},
     {"L0 just below the limit", {32, 26, 0.8L, 0.0009L, 2.5L, 2, 6}, 210000, "Fatal  : L0 = 0 !"},
-    {"L0 negative just above minus the limit", {32, 26, 0.8L, -0.0009L, 2.5L, 2, 6}, 210000, "Fatal  : L0 = 0 !"},
+    {"L0 negative just above minus the limit",
+     {32, 26, 0.8L, -0.0009L, 2.5L, 2, 6},
+     210000,
+     "Fatal  : L0 = 0 !"},
     {"L0 = 0 before De = 0", {0, 26, 0.8L, 0, 2.5L, 2, 6}, 210000, "Fatal  : L0 = 0 !"},
     {"De = 0 before L2 = 0", {0, 0, 0.8L, 3, 2.5L, 0, 6}, 210000, "Fatal  : De = 0 !"},
     {"De negative", {-32, -40, 0.8L, 3, 2.5L, 2, 6}, 210000, "Fatal  : De = 0 !"},
@@ -228,7 +234,10 @@ const std::vector<InputCheckCase> kInputChecks = {
     {"E negative in the material row", {32, 26, 0.8L, 3, 2.5L, 2, 6}, -1, "Fatal  : E <= 0 !"},
     {"L0 not a number", {32, 26, 0.8L, kNaN, 2.5L, 2, 6}, 210000, "Fatal  : Ergebnis ung\x81ltig !"},
     {"De infinite", {kInf, 26, 0.8L, 3, 2.5L, 2, 6}, 210000, "Fatal  : Ergebnis ung\x81ltig !"},
-    {"N so large the rate overflows", {32, 26, 0.8L, 3, 2.5L, 2, 1e1300L}, 210000, "Fatal  : Ergebnis ung\x81ltig !"},
+    {"N so large the rate overflows",
+     {32, 26, 0.8L, 3, 2.5L, 2, 1e1300L},
+     210000,
+     "Fatal  : Ergebnis ung\x81ltig !"},
 };
 
 TEST(CalculateSpring, FirstFailingInputCheckStopsTheRunAndKeepsTheLastResults) {
@@ -260,13 +269,17 @@ TEST(CalculateSpring, FirstFailingInputCheckStopsTheRunAndKeepsTheLastResults) {
                         t.ctx.messages.Lines[i].starts_with("Fatal  : t <= 0"))
                 << t.ctx.messages.Lines[i];
         const SpringRecord& s = t.ctx.spring;
-        for (auto [actual, kept] : {std::pair{s.E, before.E}, {s.rho, before.rho}, {s.Rm, before.Rm},
-                                    {s.sigzul, before.sigzul}, {s.Dm, before.Dm}, {s.b, before.b},
-                                    {s.s1, before.s1}, {s.s2, before.s2}, {s.sc, before.sc}, {s.sn, before.sn},
-                                    {s.Ln, before.Ln}, {s.Lc, before.Lc}, {s.R, before.R}, {s.F1, before.F1},
-                                    {s.F2, before.F2}, {s.Fn, before.Fn}, {s.Fc, before.Fc},
-                                    {s.sigma1, before.sigma1}, {s.sigma2, before.sigma2},
-                                    {s.sigman, before.sigman}, {s.sigmac, before.sigmac}, {s.m, before.m}})
+        for (auto [actual, kept] : {std::pair{s.E, before.E},  {s.rho, before.rho},
+                                    {s.Rm, before.Rm},         {s.sigzul, before.sigzul},
+                                    {s.Dm, before.Dm},         {s.b, before.b},
+                                    {s.s1, before.s1},         {s.s2, before.s2},
+                                    {s.sc, before.sc},         {s.sn, before.sn},
+                                    {s.Ln, before.Ln},         {s.Lc, before.Lc},
+                                    {s.R, before.R},           {s.F1, before.F1},
+                                    {s.F2, before.F2},         {s.Fn, before.Fn},
+                                    {s.Fc, before.Fc},         {s.sigma1, before.sigma1},
+                                    {s.sigma2, before.sigma2}, {s.sigman, before.sigman},
+                                    {s.sigmac, before.sigmac}, {s.m, before.m}})
             EXPECT_EQ(actual, kept);
     }
 }

@@ -1,9 +1,10 @@
+#include "spring/material_values.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "spring/material_values.h"
 #include "support/test_context.h"
 
 namespace doza {
