@@ -163,7 +163,8 @@ int IgesWriter::WriteEntity(const Entity& entity) {
     const int lines = countP_ - before;
     const std::string status = inSubfigure_ || entity.subordinate ? "00010000" : "00000000";
     const std::string blank;
-    WriteRecord(Field(entity.type) + Field(firstLine) + Field(1) + Field(lineFont_) + Field(color_) + Field(blank) +
+    // Structure 0: no definition entity (a positive value would point at another entry).
+    WriteRecord(Field(entity.type) + Field(firstLine) + Field(0) + Field(lineFont_) + Field(color_) + Field(blank) +
                     Field(entity.matrix) + Field(blank) + Field(status),
                 'D', countD_);
     WriteRecord(Field(entity.type) + Field(blank) + Field(color_) + Field(lines) + Field(entity.form) +
