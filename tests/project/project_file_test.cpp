@@ -9,6 +9,8 @@
 
 #include "config/configuration_file.h"
 #include "report/number_format.h"
+#include "shell/command_line.h"
+#include "shell/startup.h"
 #include "spring/project_file.h"
 #include "support/test_context.h"
 
@@ -584,6 +586,25 @@ TEST(ProjectFile, ShippedExampleIsWrittenByTheProgram) {
     ASSERT_TRUE(LoadProject(loaded.ctx, test::SourceDataFile("examples/ring.z13")));
     EXPECT_FALSE(loaded.ctx.messages.FatalFlag);
     EXPECT_GT(loaded.ctx.spring.F2, 0);
+}
+
+}  // namespace
+}  // namespace doza
+
+namespace doza {
+namespace {
+
+TEST(ProjectFile, StartupLoadsTheTemplateWhateverItsLetterCase) {
+    TestContext source;
+    FillKnownSpring(source.ctx.spring, source.ctx.docs);
+    TestContext t;
+    t.folder.Write("NULL.Z13", ProjectFileText(source.ctx.settings, source.ctx.spring, source.ctx.docs));
+    EXPECT_FALSE(RunStartupSequence(t.ctx, ParseCommandLine({})).has_value());
+    EXPECT_EQ(t.ctx.spring.De, 32);
+    EXPECT_EQ(t.ctx.spring.L2, 2.5L);
+    EXPECT_EQ(t.ctx.docs.Info.Drawn.Name, "Schmidt");
+    EXPECT_TRUE(t.ctx.shell.CurrentFileName.empty());
+    EXPECT_FALSE(t.ctx.AbortFlag);
 }
 
 }  // namespace
