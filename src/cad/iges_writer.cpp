@@ -284,9 +284,12 @@ bool IgesWriter::Finish() {
         parameters_ = nullptr;
     }
     int countT = 0;
-    WriteRecord("S" + SequenceNumber(countS_) + "G" + SequenceNumber(countG_) + "D" + SequenceNumber(countD_) + "P" +
-                    SequenceNumber(countP_),
-                'T', countT);
+    std::string counts;
+    for (auto [letter, count] : {std::pair{'S', countS_}, {'G', countG_}, {'D', countD_}, {'P', countP_}}) {
+        counts += letter;
+        counts += SequenceNumber(count);
+    }
+    WriteRecord(counts, 'T', countT);
     if (!error_.empty()) {
         out_.Discard();
         return false;
