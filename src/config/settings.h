@@ -114,6 +114,10 @@ struct Settings {
     bool HideDateTime = false;
     bool HideSheetLogo = false;
 
+    // Not in the file: where text printer output goes; empty means the parallel port device of
+    // PrinterPort ("/dev/lp0" for port 1).
+    std::string PrinterPortDevice;
+
     // Not in the file: the directory the configuration was read from (the program's folder
     // or the alternative folder under the user's home).
     std::string ConfigDirectory;

@@ -123,6 +123,33 @@ public:
         return script(ctx);
     }
 
+    // The shared yes/no and text dialogs: recorded as "yes/no: prompt" and "text: prompt";
+    // answers from the queues, an empty queue cancels. Printed jobs are kept.
+    std::deque<bool> YesNoChoices;
+    std::deque<std::string> TextEntries;
+    std::vector<TextPrintJob> PrintJobs;
+
+    std::optional<bool> ChooseYesNo(const std::string& prompt, bool, int) override {
+        Shown.push_back("yes/no: " + prompt);
+        if (YesNoChoices.empty()) return std::nullopt;
+        bool answer = YesNoChoices.front();
+        YesNoChoices.pop_front();
+        return answer;
+    }
+    std::optional<std::string> EnterText(const std::string& prompt, const std::string&, int maxLength,
+                                         int) override {
+        Shown.push_back("text: " + prompt);
+        if (TextEntries.empty()) return std::nullopt;
+        std::string answer = TextEntries.front();
+        TextEntries.pop_front();
+        if (maxLength > 0 && answer.size() > static_cast<std::size_t>(maxLength)) answer.resize(maxLength);
+        return answer;
+    }
+    void PrintTextPages(const TextPrintJob& job) override {
+        Shown.push_back("print: " + job.fileName);
+        PrintJobs.push_back(job);
+    }
+
 private:
     std::optional<std::string> NextFileChoice(const std::string& record) {
         Shown.push_back(record);

@@ -79,6 +79,31 @@ public:
         return false;
     }
 
+    // The shared yes/no dialog (caption "Eingabe"): a prompt with the options "ja" and "nein",
+    // `current` preselected; `helpNumber` serves its help buttons. Nothing on Cancel.
+    virtual std::optional<bool> ChooseYesNo(const std::string& /*prompt*/, bool /*current*/, int /*helpNumber*/) {
+        return std::nullopt;
+    }
+    // The shared text dialog (caption "Eingabe"): a prompt and one edit field holding
+    // `proposal`, at most `maxLength` characters. Nothing on Cancel.
+    virtual std::optional<std::string> EnterText(const std::string& /*prompt*/, const std::string& /*proposal*/,
+                                                 int /*maxLength*/, int /*helpNumber*/) {
+        return std::nullopt;
+    }
+
+    // Prints a text report on the system printer: the print dialog offers pages 1..pages.size(),
+    // the line height is the printable height divided by `linesPerPage`. Lines in the DOS code
+    // page. The default prints nothing.
+    struct TextPrintJob {
+        std::string fileName;
+        std::vector<std::vector<std::string>> pages;
+        int linesPerPage = 66;
+        std::string font;
+        int fontSize = 10;
+        int fontStyle = 0;  // bit 0 bold, bit 1 italic, bit 2 underline, bit 3 strike-through
+    };
+    virtual void PrintTextPages(const TextPrintJob& /*job*/) {}
+
     // Status text of the main window (empty clears it).
     virtual void ShowStatus(const std::string& /*text*/) {}
     virtual void SetWaitCursor(bool /*on*/) {}
