@@ -44,9 +44,11 @@ std::string FramedLine(const Settings& settings) {
     return line;
 }
 
+// The text from column 6; blanks at the end of a long text leave the right frame standing.
 std::string FramedText(const Settings& settings, const std::string& text) {
     std::string line = FramedLine(settings);
     PutText(line, text, 6);
+    if (line[69] == ' ') line[69] = FrameChar(settings);
     return line;
 }
 
