@@ -150,6 +150,32 @@ public:
         PrintJobs.push_back(job);
     }
 
+    // The diagram limits and drawing texts forms: recorded as "limits: caption" and
+    // "drawing texts: caption"; each form shown is kept as it was opened; each queued script
+    // edits one form (it may press "Calculate" by copying `computed`) and answers OK (true) or
+    // Cancel; an empty queue cancels.
+    std::vector<DiagramLimitsForm> LimitsFormsShown;
+    std::deque<std::function<bool(DiagramLimitsForm&)>> LimitsScripts;
+    std::vector<DrawingTextsForm> DrawingTextsFormsShown;
+    std::deque<std::function<bool(DrawingTextsForm&)>> DrawingTextsScripts;
+
+    bool EditDiagramLimits(DiagramLimitsForm& form) override {
+        Shown.push_back("limits: " + form.caption);
+        LimitsFormsShown.push_back(form);
+        if (LimitsScripts.empty()) return false;
+        auto script = std::move(LimitsScripts.front());
+        LimitsScripts.pop_front();
+        return script(form);
+    }
+    bool EditDrawingTexts(DrawingTextsForm& form) override {
+        Shown.push_back("drawing texts: " + form.caption);
+        DrawingTextsFormsShown.push_back(form);
+        if (DrawingTextsScripts.empty()) return false;
+        auto script = std::move(DrawingTextsScripts.front());
+        DrawingTextsScripts.pop_front();
+        return script(form);
+    }
+
 private:
     std::optional<std::string> NextFileChoice(const std::string& record) {
         Shown.push_back(record);

@@ -2,6 +2,7 @@
 // Every text crossing it is in the DOS code page (CP850); implementations convert for display.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,6 +91,29 @@ public:
                                                  int /*maxLength*/, int /*helpNumber*/) {
         return std::nullopt;
     }
+
+    // The diagram limits form ("TEinDiagramLimits"): caption the chart title, labels the axis
+    // titles; the four edits start with `edits` (x min, y min, x max, y max as text); the
+    // "Calculate" button puts `computed` into them; "&Hilfetext" shows help text `helpNumber`.
+    // OK answers true with the edited texts in `edits`.
+    struct DiagramLimitsForm {
+        std::string caption;
+        std::string xTitle;
+        std::string yTitle;
+        std::array<std::string, 4> edits;
+        std::array<std::string, 4> computed;
+        int helpNumber = 0;
+    };
+    virtual bool EditDiagramLimits(DiagramLimitsForm& /*form*/) { return false; }
+
+    // The drawing texts form ("TEingabetext1"): name, second name line, number and two remark
+    // lines, each edit limited to its width. OK answers true with the edited texts.
+    struct DrawingTextsForm {
+        std::string caption;
+        std::string name, name2, number, remark1, remark2;
+        int nameLimit = 25, name2Limit = 30, numberLimit = 18, remarkLimit = 65;
+    };
+    virtual bool EditDrawingTexts(DrawingTextsForm& /*form*/) { return false; }
 
     // Prints a text report on the system printer: the print dialog offers pages 1..pages.size(),
     // the line height is the printable height divided by `linesPerPage`. Lines in the DOS code
