@@ -16,11 +16,12 @@ namespace {
 constexpr int kMaxFieldWidth = 1000;
 
 std::string PrintFixed(Real x, int width, int decimals) {
-    int size = std::snprintf(nullptr, 0, "%*.*Lf", width, decimals, x);
+    // Room for the widest long double in fixed notation (4933 digits) with the widest field.
+    static constexpr std::size_t kBufferSize = 8192;
+    std::vector<char> buffer(kBufferSize);
+    const int size = std::snprintf(buffer.data(), buffer.size(), "%*.*Lf", width, decimals, x);
     if (size < 0) return "0";
-    std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
-    std::snprintf(buffer.data(), buffer.size(), "%*.*Lf", width, decimals, x);
-    return std::string(buffer.data(), static_cast<std::size_t>(size));
+    return std::string(buffer.data(), std::min(static_cast<std::size_t>(size), kBufferSize - 1));
 }
 
 // "-0.00" would claim a negative value; the text keeps the sign only when a digit is not 0.

@@ -62,15 +62,15 @@ void PageOverflow(AppContext& ctx) {
     BodyLineWithoutBreak(ctx, "");
 }
 
-// Places each text at its column; a text that reaches into the next column pushes that one
-// right (one blank apart) instead of being split by it. The line holds 68 blanks plus the
-// texts, at most 72 characters.
+// Places each text at its column; a text that reaches up to the next column pushes that one
+// right, one blank apart, instead of being split or joined by it. The line holds 68 blanks
+// plus the texts, at most 72 characters.
 std::string PlaceColumns(const std::vector<std::pair<std::string, int>>& texts) {
     std::string line;
     std::size_t total = 0;
     for (const auto& [text, column] : texts) {
         const std::size_t wanted = static_cast<std::size_t>(column - 1);
-        const std::size_t start = line.size() < static_cast<std::size_t>(column) ? wanted : line.size() + 1;
+        const std::size_t start = (line.empty() || line.size() < wanted) ? wanted : line.size() + 1;
         line.resize(start, ' ');
         line += text;
         total += text.size();

@@ -107,7 +107,7 @@ bool CreateChosenFile(AppContext& ctx, const std::string& extension, const std::
     std::error_code error;
     if (fs::exists(path, error)) {
         ctx.shell.CurrentHelpNumber = kOverwriteHelpNumber;
-        const std::string question = path + " " + "existiert bereits" + ".   " + "\xFC" "berschreiben" + " ?";
+        const std::string question = path + " " + "existiert bereits" + ".   " + "\x81" "berschreiben" + " ?";
         if (ctx.ui().AskYesNoCancel(question) != Answer::Yes) {
             ctx.AbortFlag = true;
             return false;
