@@ -6,7 +6,9 @@
 
 #include "report/code_pages.h"
 #include "report/message_log.h"
+#include "report/message_section.h"
 #include "report/text_functions.h"
+#include "report/text_output.h"
 #include "shell/app_context.h"
 #include "shell/program_identity.h"
 #include "shell/text_file.h"
@@ -227,14 +229,25 @@ void ShowMessageSummary(AppContext& ctx) {
     }
 }
 
-// The listing as a screen report belongs to the text output engine; until the engine can
-// write it, the messages are shown through the summary, which gives every cause and remedy.
+// The messages as a screen report with cause and remedy; a fatal stop leads through the summary.
 void ShowMessageList(AppContext& ctx) {
     if (ctx.messages.Lines.empty()) {
         ctx.ui().ShowInformation(kNoMessages);
         return;
     }
-    ShowMessageSummary(ctx);
+    const auto& remarks = ctx.spring.RemarkLines;
+    SetReportHeader(ctx, std::string(kApplicationTitle) + " V" + kVersionText, "Error Messages", remarks[0], 1,
+                    remarks[2], remarks[1]);
+    if (ctx.messages.FatalFlag) {
+        ShowMessageSummary(ctx);
+        return;
+    }
+    OpenOutput(ctx, kTargetScreen, ctx.shell.CurrentFileName + ".txt");
+    if (!ctx.AbortFlag) {
+        WritePageHeader(ctx, 0, 0);
+        WriteMessageSection(ctx);
+    }
+    CloseOutput(ctx);
 }
 
 }  // namespace doza

@@ -1,6 +1,7 @@
 // The messages section in each form, with causes and remedies from the error description file.
 #include <gtest/gtest.h>
 
+#include "report/error_help.h"
 #include "report/message_log.h"
 #include "report/message_section.h"
 #include "report_support.h"
@@ -116,6 +117,26 @@ TEST(MessageSectionEdges, FatalSpringShowsTheSummaryInsteadOfAReport) {
     WriteResultsReport(t.ctx);
     EXPECT_TRUE(t.ui.Saw("choice: Berechnungsmodul meldet Warnungen oder Fehler"));
     EXPECT_FALSE(std::filesystem::exists(t.Temp("OUTDOS.TXT")));
+}
+
+}  // namespace
+}  // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+// The messages command: a screen report of the messages under the "Error Messages" header.
+TEST(MessageList, ShowsTheMessagesAsAScreenReport) {
+    ReportContext t;
+    t.ctx.settings.SeparatorStyle = 1;
+    ShowMessageList(t.ctx);
+    const std::string windowFile = WindowFilePath(t.ctx.settings);
+    EXPECT_TRUE(t.ui.Saw("text file: ZEL13 - " + windowFile));
+    const auto lines = SplitLines(ReadFile(windowFile));
+    ASSERT_GT(lines.size(), 12u);
+    EXPECT_TRUE(lines[1].starts_with(kIndent + "*    ZEL13 V1.8" + std::string(44, ' ') + "Bl. 1/ 1")) << lines[1];
+    EXPECT_EQ(lines[5].substr(0, 26), kIndent + "*    Error Messages");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), kIndent + "Warnung: sig.c > sig.zul !"), lines.end());
 }
 
 }  // namespace
