@@ -178,6 +178,27 @@ void StartProgramOn(AppContext& ctx, const std::string& program, const std::stri
     if (!ctx.ui().StartProgram({program, file})) ReportError(ctx, program + " not found");
 }
 
+void RemoveFile(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+}
+
+// Writes `content` beside `path` and renames it over, so a failed write keeps the old file.
+// Reports can be made again, so unlike the project file it is not forced to the disk first:
+// that wait would take longer than writing the whole report.
+bool ReplaceFile(AppContext& ctx, const std::string& path, const std::string& content) {
+    const std::string writing = path + kWritingSuffix;
+    errno = 0;
+    std::unique_ptr<std::FILE, OutputFileCloser> file(std::fopen(writing.c_str(), "wb"));
+    bool written = file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size();
+    if (file && std::fclose(file.release()) != 0) written = false;
+    const int error = errno;
+    if (written && std::rename(writing.c_str(), path.c_str()) == 0) return true;
+    RemoveFile(writing);
+    ReportError(ctx, CreationErrorText(written ? errno : error) + "  (" + path + ")");
+    return false;
+}
+
 // Every line of the DOS file in the Windows code page into `target`.
 bool ConvertToWindowsFile(AppContext& ctx, const std::string& source, const std::string& target) {
     std::optional<std::string> content = ReadWholeFile(source);
@@ -187,12 +208,7 @@ bool ConvertToWindowsFile(AppContext& ctx, const std::string& source, const std:
     }
     std::vector<std::string> lines = SplitLines(*content);
     for (auto& line : lines) line = WindowsText(ctx.settings, line);
-    return WriteFileReplacing(ctx, target, JoinCrLf(lines));
-}
-
-void RemoveFile(const std::string& path) {
-    std::error_code error;
-    fs::remove(path, error);
+    return ReplaceFile(ctx, target, JoinCrLf(lines));
 }
 
 // The tab-separated report of a batch run: the project name with ".txt".
