@@ -176,6 +176,19 @@ public:
         return script(form);
     }
 
+    // The coordinate-system form: recorded as "coordinate system: x | y | z" with the texts it
+    // opened with; each queued script edits one form and answers OK (true) or Cancel; an empty
+    // queue cancels.
+    std::deque<std::function<bool(CoordinateSystemForm&)>> CoordinateSystemScripts;
+
+    bool EditCoordinateSystem(CoordinateSystemForm& form) override {
+        Shown.push_back("coordinate system: " + form.angles[0] + " | " + form.angles[1] + " | " + form.angles[2]);
+        if (CoordinateSystemScripts.empty()) return false;
+        auto script = std::move(CoordinateSystemScripts.front());
+        CoordinateSystemScripts.pop_front();
+        return script(form);
+    }
+
 private:
     std::optional<std::string> NextFileChoice(const std::string& record) {
         Shown.push_back(record);

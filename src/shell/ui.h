@@ -115,6 +115,16 @@ public:
     };
     virtual bool EditDrawingTexts(DrawingTextsForm& /*form*/) { return false; }
 
+    // The coordinate-system form ("TForm_cadutil8", caption "Coordinate System"): the direction
+    // angles of the x, y and z axes in the drawing plane, in degrees, as edit texts; -360 switches
+    // an axis off. The form's buttons set the presets "xy", "xz", "yz" and "<" (the defaults);
+    // "&Hilfetext" shows help text `helpNumber`. OK answers true with the edited texts.
+    struct CoordinateSystemForm {
+        std::array<std::string, 3> angles;
+        int helpNumber = 0;
+    };
+    virtual bool EditCoordinateSystem(CoordinateSystemForm& /*form*/) { return false; }
+
     // Prints a text report on the system printer: the print dialog offers pages 1..pages.size(),
     // the line height is the printable height divided by `linesPerPage`. Lines in the DOS code
     // page. The default prints nothing.
