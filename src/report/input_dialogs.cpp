@@ -4,8 +4,8 @@
 
 namespace doza {
 
-std::optional<int> ChoiceDialog(AppContext& ctx, const std::string& prompt, const std::vector<std::string>& entries,
-                                int current) {
+std::optional<int> ChoiceDialog(AppContext& ctx, const std::string& prompt,
+                                const std::vector<std::string>& entries, int current) {
     std::vector<std::string> shown;
     shown.reserve(entries.size());
     for (const auto& entry : entries) shown.push_back(entry.substr(0, kChoiceEntryLength));
@@ -28,7 +28,8 @@ std::optional<bool> YesNoDialog(AppContext& ctx, const std::string& prompt, bool
 
 std::optional<std::string> TextDialog(AppContext& ctx, const std::string& prompt, const std::string& proposal,
                                       int maxLength) {
-    std::optional<std::string> text = ctx.ui().EnterText(prompt, proposal, maxLength, ctx.shell.CurrentHelpNumber);
+    std::optional<std::string> text =
+        ctx.ui().EnterText(prompt, proposal, maxLength, ctx.shell.CurrentHelpNumber);
     if (!text) {
         ctx.AbortFlag = true;
         return std::nullopt;

@@ -14,8 +14,8 @@ struct AppContext;
 inline constexpr std::size_t kChoiceEntryLength = 65;
 
 // One of `entries` (1-based); `current` 0 or beyond the count preselects the first.
-std::optional<int> ChoiceDialog(AppContext& ctx, const std::string& prompt, const std::vector<std::string>& entries,
-                                int current);
+std::optional<int> ChoiceDialog(AppContext& ctx, const std::string& prompt,
+                                const std::vector<std::string>& entries, int current);
 // "ja" (true) or "nein" (false).
 std::optional<bool> YesNoDialog(AppContext& ctx, const std::string& prompt, bool current);
 // The typed text, at most `maxLength` characters.

@@ -55,7 +55,8 @@ std::string FramedText(const Settings& settings, const std::string& text) {
 // The project file's full name; name and extension alone when the whole is too long.
 std::string ProjectNameForHeader(const AppContext& ctx) {
     const ShellState& shell = ctx.shell;
-    if (shell.CommandLineFileMode) return ctx.settings.ArchiveFlag ? Trim(shell.CurrentFileName) : shell.CurrentFileName;
+    if (shell.CommandLineFileMode)
+        return ctx.settings.ArchiveFlag ? Trim(shell.CurrentFileName) : shell.CurrentFileName;
     const std::string directory = WithBackslash(shell.CurrentDirectory);
     const std::string nameAndExtension = shell.CurrentFileName + "." + kProjectExtension;
     if (directory.size() + shell.CurrentFileName.size() > kFullNameLimit) return nameAndExtension;
@@ -78,7 +79,8 @@ void HtmlHeader(AppContext& ctx) {
     RawLine(ctx, "<hr>");
     BodyLine(ctx, "<h4>" + ProgramVersionTitle() + "</h4>");
     RawLine(ctx, "<hr>");
-    for (std::size_t i = 1; i < out.HeaderLines.size(); ++i) RawLine(ctx, "<h5>" + out.HeaderLines[i] + "</h5>");
+    for (std::size_t i = 1; i < out.HeaderLines.size(); ++i)
+        RawLine(ctx, "<h5>" + out.HeaderLines[i] + "</h5>");
     RawLine(ctx, "<hr>");
 }
 
@@ -164,8 +166,9 @@ void FixedWidthHeader(AppContext& ctx, int page, int rowMode) {
 
 }  // namespace
 
-void SetReportHeader(AppContext& ctx, const std::string& title, const std::string& line2, const std::string& line3,
-                     int pageTotal, const std::string& line5, const std::string& line4) {
+void SetReportHeader(AppContext& ctx, const std::string& title, const std::string& line2,
+                     const std::string& line3, int pageTotal, const std::string& line5,
+                     const std::string& line4) {
     TextOutputState& out = ctx.textOutput;
     const std::string shownTitle = title.empty() ? std::string(kProgramTitle) + "  V" + kVersionText : title;
     out.HeaderLines = {shownTitle.substr(0, kHeaderLineLength), line2.substr(0, kHeaderLineLength),

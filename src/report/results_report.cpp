@@ -29,7 +29,10 @@ void WriteSections(AppContext& ctx) {
     const std::string force = ForceUnit(s);
 
     Section(ctx, "ABMESSUNGEN");
-    ValueRow(ctx, "Au\xE1" "endurchmesser", "De", length, FormatLength(s, spring.De, 5, 2));
+    ValueRow(ctx,
+             "Au\xE1"
+             "endurchmesser",
+             "De", length, FormatLength(s, spring.De, 5, 2));
     ValueRow(ctx, "Innendurchmesser", "Di", length, FormatLength(s, spring.Di, 5, 2));
     ValueRow(ctx, "Mittlerer Durchmesser", "Dm", length, FormatLength(s, spring.Dm, 5, 2));
     ValueRow(ctx, "H\x94he", "L0", length, FormatLength(s, spring.L0, 5, 2));

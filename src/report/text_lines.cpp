@@ -93,7 +93,8 @@ std::string ColumnText(const std::vector<std::string>& texts, int index) {
 // The fixed-width line of a column table: each text cut or filled to its width and a blank.
 std::string ColumnLine(const TextOutputState& out, const std::vector<std::string>& texts) {
     std::string line;
-    for (int i = 0; i < ColumnsInUse(out); ++i) line += PadRight(ColumnText(texts, i), std::max(out.ColumnWidths[i], 0)) + " ";
+    for (int i = 0; i < ColumnsInUse(out); ++i)
+        line += PadRight(ColumnText(texts, i), std::max(out.ColumnWidths[i], 0)) + " ";
     return line;
 }
 
@@ -193,8 +194,8 @@ void ValueRow(AppContext& ctx, const std::string& label, const std::string& symb
     }
     if (IsHtmlTarget(out.Target)) {
         if (!out.TableOpen) OpenTable(ctx);
-        RawLine(ctx, "<TR><TD>" + label + "</TD><TD>" + symbol + "</TD><TD>" + unit + "</TD><TD><DIV ALIGN=RIGHT>" +
-                         value + "</DIV></TD></TR>");
+        RawLine(ctx, "<TR><TD>" + label + "</TD><TD>" + symbol + "</TD><TD>" + unit +
+                         "</TD><TD><DIV ALIGN=RIGHT>" + value + "</DIV></TD></TR>");
         return;
     }
     const auto& columns = out.ColumnPositions;
@@ -228,16 +229,19 @@ void CheckPageRoom(AppContext& ctx, int rowMode) {
     BodyLineWithoutBreak(ctx, "");
 }
 
-void ColumnTableBegin(AppContext& ctx, const std::vector<std::string>& titles, const std::vector<int>& widths) {
+void ColumnTableBegin(AppContext& ctx, const std::vector<std::string>& titles,
+                      const std::vector<int>& widths) {
     TextOutputState& out = ctx.textOutput;
     out.ColumnWidths.fill(0);
-    for (std::size_t i = 0; i < std::min(widths.size(), kColumnTableColumns); ++i) out.ColumnWidths[i] = widths[i];
+    for (std::size_t i = 0; i < std::min(widths.size(), kColumnTableColumns); ++i)
+        out.ColumnWidths[i] = widths[i];
     if (IsTabSeparatedTarget(out.Target)) {
         RawLine(ctx, TabLine(out, titles));
     } else if (IsHtmlTarget(out.Target)) {
         RawLine(ctx, kColumnTableOpenLine);
         std::string row = "<TR><TD><CENTER>" + ColumnText(titles, 0) + "</CENTER></TD>";
-        for (int i = 1; i < ColumnsInUse(out); ++i) row += "<TD><CENTER>" + ColumnText(titles, i) + "</CENTER></TD>";
+        for (int i = 1; i < ColumnsInUse(out); ++i)
+            row += "<TD><CENTER>" + ColumnText(titles, i) + "</CENTER></TD>";
         RawLine(ctx, row + "</TR>");
     } else {
         BodyLine(ctx, DoubleSeparator(ctx.settings));
@@ -252,7 +256,8 @@ void ColumnTableRow(AppContext& ctx, const std::vector<std::string>& values) {
         RawLine(ctx, TabLine(out, values));
     } else if (IsHtmlTarget(out.Target)) {
         std::string row = "<TR><TD>" + ColumnText(values, 0) + "</TD>";
-        for (int i = 1; i < ColumnsInUse(out); ++i) row += "<TD><DIV ALIGN=RIGHT>" + ColumnText(values, i) + "</DIV></TD>";
+        for (int i = 1; i < ColumnsInUse(out); ++i)
+            row += "<TD><DIV ALIGN=RIGHT>" + ColumnText(values, i) + "</DIV></TD>";
         RawLine(ctx, row + "</TR>");
     } else {
         BodyLine(ctx, ColumnLine(out, values));

@@ -97,8 +97,8 @@ std::string DialogDirectory(const AppContext& ctx) {
 bool CreateChosenFile(AppContext& ctx, const std::string& extension, const std::string& proposal) {
     ctx.shell.CurrentHelpNumber = kSaveDialogHelpNumber;
     const std::string filter = "*." + extension + "|*." + extension;
-    std::optional<std::string> chosen =
-        ctx.ui().ChooseSaveFile(extension == "htm" ? "HTML File" : "Datei", filter, DialogDirectory(ctx), proposal);
+    std::optional<std::string> chosen = ctx.ui().ChooseSaveFile(extension == "htm" ? "HTML File" : "Datei",
+                                                                filter, DialogDirectory(ctx), proposal);
     if (!chosen || chosen->empty()) {
         ctx.AbortFlag = true;
         return false;
@@ -107,7 +107,10 @@ bool CreateChosenFile(AppContext& ctx, const std::string& extension, const std::
     std::error_code error;
     if (fs::exists(path, error)) {
         ctx.shell.CurrentHelpNumber = kOverwriteHelpNumber;
-        const std::string question = path + " " + "existiert bereits" + ".   " + "\x81" "berschreiben" + " ?";
+        const std::string question = path + " " + "existiert bereits" + ".   " +
+                                     "\x81"
+                                     "berschreiben" +
+                                     " ?";
         if (ctx.ui().AskYesNoCancel(question) != Answer::Yes) {
             ctx.AbortFlag = true;
             return false;
@@ -226,8 +229,8 @@ void FinishTarget(AppContext& ctx) {
             break;
         case kTargetFile:
             if (ConvertToWindowsFile(ctx, out.OutputFile, windowFile))
-                ctx.ui().ShowInformation(out.OutputFile + " " + "und Windows-Datei" + " " + kWindowFileName + " " +
-                                         "wurden angelegt." + ".");
+                ctx.ui().ShowInformation(out.OutputFile + " " + "und Windows-Datei" + " " + kWindowFileName +
+                                         " " + "wurden angelegt." + ".");
             ctx.shell.ErrorBoxesEnabled = true;
             break;
         case kTargetSystemPrinter:
@@ -236,7 +239,8 @@ void FinishTarget(AppContext& ctx) {
             break;
         case kTargetTextProgram:
             // The program opens the window file; the temporary file is no longer needed.
-            if (ConvertToWindowsFile(ctx, out.OutputFile, windowFile)) StartProgramOn(ctx, settings.TextProgram, windowFile);
+            if (ConvertToWindowsFile(ctx, out.OutputFile, windowFile))
+                StartProgramOn(ctx, settings.TextProgram, windowFile);
             RemoveFile(out.OutputFile);
             break;
         case kTargetSpreadsheet:
@@ -301,7 +305,9 @@ void ReportError(AppContext& ctx, const std::string& text) {
 bool IsTabSeparatedTarget(int target) { return target == kTargetSpreadsheet || target == kTargetBatchFile; }
 bool IsHtmlTarget(int target) { return target == kTargetHtml; }
 
-int EffectiveLinesPerPage(const Settings& settings) { return settings.LinesPerPage < 5 ? 66 : settings.LinesPerPage; }
+int EffectiveLinesPerPage(const Settings& settings) {
+    return settings.LinesPerPage < 5 ? 66 : settings.LinesPerPage;
+}
 
 std::string WindowFilePath(const Settings& settings) { return TempPath(settings, kWindowFileName); }
 

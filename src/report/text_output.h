@@ -46,8 +46,9 @@ std::string NameNumberLine(const std::string& name, const std::string& number);
 
 // Sets the five header lines (each cut to 65 characters; an empty title becomes the program
 // title and version) and the page total, and resets the page counters.
-void SetReportHeader(AppContext& ctx, const std::string& title, const std::string& line2, const std::string& line3,
-                     int pageTotal, const std::string& line5, const std::string& line4);
+void SetReportHeader(AppContext& ctx, const std::string& title, const std::string& line2,
+                     const std::string& line3, int pageTotal, const std::string& line5,
+                     const std::string& line4);
 
 // Chooses the target (`kind` 0: the configured one, asked for when so configured) and creates
 // the file; `name` (empty: the project name; ".txt" added when it has no ".") is the proposal
@@ -84,7 +85,8 @@ void CloseOutput(AppContext& ctx);
 
 // Column tables of up to seven columns; the columns in use are 1, 2 and the following ones up
 // to the first width of 0. Titles and values are cut to 60 characters.
-void ColumnTableBegin(AppContext& ctx, const std::vector<std::string>& titles, const std::vector<int>& widths);
+void ColumnTableBegin(AppContext& ctx, const std::vector<std::string>& titles,
+                      const std::vector<int>& widths);
 void ColumnTableRow(AppContext& ctx, const std::vector<std::string>& values);
 void ColumnTableEnd(AppContext& ctx);
 

@@ -15,15 +15,15 @@ struct OutputFileCloser {
 
 // One instance; a report is written from start to finish before another begins.
 struct TextOutputState {
-    int Target = 1;                        // 1..9, see OpenOutput
-    std::string OutputFile = "$out.tmp";   // the file the report ends up in
-    int LinesOnPage = 0;                   // body lines written on the current page
-    int Pages = 0;                         // page headers written in this report
-    int PageTotal = 0;                     // shown as "Bl." page/total; 0 = not set
-    int RememberedRowMode = 0;             // row mode of the last page header
-    bool TableOpen = false;                // an HTML table is open
-    bool PausePerPage = false;             // ask before each page (text printer)
-    int SpreadsheetCounter = 0;            // numbers the tab-separated files of one run
+    int Target = 1;                       // 1..9, see OpenOutput
+    std::string OutputFile = "$out.tmp";  // the file the report ends up in
+    int LinesOnPage = 0;                  // body lines written on the current page
+    int Pages = 0;                        // page headers written in this report
+    int PageTotal = 0;                    // shown as "Bl." page/total; 0 = not set
+    int RememberedRowMode = 0;            // row mode of the last page header
+    bool TableOpen = false;               // an HTML table is open
+    bool PausePerPage = false;            // ask before each page (text printer)
+    int SpreadsheetCounter = 0;           // numbers the tab-separated files of one run
     std::array<std::string, 5> HeaderLines;
     std::array<std::string, 5> TableHeading{"", "Zeichen", "Einheit", "1", "2"};
     // Table columns 2 to 5, then the value column of a four-column row.
@@ -35,10 +35,10 @@ struct TextOutputState {
     // that replaces it once complete, so a failed report never destroys the user's old file.
     std::unique_ptr<std::FILE, OutputFileCloser> File;
     std::string WritingFile;
-    bool TargetAsked = false;    // the user chose the target in the dialog
-    bool DeleteWhenDone = false; // the written file is an intermediate in the temp directory
-    bool WriteFailed = false;    // a line could not be written
-    bool InPageHeader = false;   // no page breaks while a page header is written
+    bool TargetAsked = false;     // the user chose the target in the dialog
+    bool DeleteWhenDone = false;  // the written file is an intermediate in the temp directory
+    bool WriteFailed = false;     // a line could not be written
+    bool InPageHeader = false;    // no page breaks while a page header is written
 };
 
 }  // namespace doza

@@ -46,10 +46,13 @@ TEST(BatchReport, WritesTheReportOfTheShippedExampleInTheWorkingFolder) {
     const auto lines = SplitLines(report);
     ASSERT_GT(lines.size(), 10u);
     EXPECT_TRUE(lines[0].starts_with("ZEL13 - Wellfedern V1.8\t"));
-    auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
     EXPECT_TRUE(has("Federrate\tR\tN/mm\t" + TxtDecimal(s, FormatRateAuto(s, t.ctx.spring.R))));
     EXPECT_TRUE(has("Innendurchmesser\tDi\tmm\t" + TxtDecimal(s, FormatLength(s, t.ctx.spring.Di, 5, 2))));
-    EXPECT_TRUE(has("Biegespannung\tsigma2\tMPa\t" + TxtDecimal(s, FormatStress(s, t.ctx.spring.sigma2, 6, 0))));
+    EXPECT_TRUE(
+        has("Biegespannung\tsigma2\tMPa\t" + TxtDecimal(s, FormatStress(s, t.ctx.spring.sigma2, 6, 0))));
     // The intermediate file in the temporary folder is gone.
     EXPECT_FALSE(HasFileStartingWith(f.temp.Path(), "$$$"));
 }
@@ -61,7 +64,8 @@ TEST(BatchReport, FatalSpringWritesNothing) {
         t.ctx.spring.L0 = 0;
         ASSERT_TRUE(SaveProject(t.ctx, f.work / "fatal.z13", false));
     }
-    for (const auto& arguments : std::vector<std::vector<std::string>>{{"fatal.z13", "/I", "/NOGUI"}, {"fatal.z13", "/I"}}) {
+    for (const auto& arguments :
+         std::vector<std::vector<std::string>>{{"fatal.z13", "/I", "/NOGUI"}, {"fatal.z13", "/I"}}) {
         const ProgramRun run = f.Run(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_FALSE(fs::exists(f.work.Path() / "fatal.txt")) << arguments.size();

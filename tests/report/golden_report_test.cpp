@@ -48,7 +48,8 @@ TEST_P(GoldenReport, MatchesTheGoldenFile) {
     const GoldenCase& c = GetParam();
     ReportContext t;
     ASSERT_FALSE(t.ctx.messages.FatalFlag);
-    const std::string text = WriteNormalized(t.ctx, t.folder.Path().string(), [&] { return WriteReport(t, c); });
+    const std::string text =
+        WriteNormalized(t.ctx, t.folder.Path().string(), [&] { return WriteReport(t, c); });
     ExpectGolden(text, c.golden);
 }
 

@@ -1,9 +1,10 @@
 // The messages section in each form, with causes and remedies from the error description file.
+#include "report/message_section.h"
+
 #include <gtest/gtest.h>
 
 #include "report/error_help.h"
 #include "report/message_log.h"
-#include "report/message_section.h"
 #include "report_support.h"
 #include "shell/text_file.h"
 
@@ -44,37 +45,53 @@ TEST_P(MessageSection, WritesEachMessageWithCauseAndRemedy) {
 }
 
 const std::string kCause =
-    "Die Biegespannung bei der Einbaul\x84nge L2 ist gr\x94\xE1" "er als die zul\x84ssige Biegespannung des Werkstoffs.";
-const std::string kRemedy = "Einbaul\x84nge L2 vergr\x94\xE1" "ern oder Federst\x84rke t verkleinern.";
+    "Die Biegespannung bei der Einbaul\x84nge L2 ist gr\x94\xE1"
+    "er als die zul\x84ssige Biegespannung des Werkstoffs.";
+const std::string kRemedy =
+    "Einbaul\x84nge L2 vergr\x94\xE1"
+    "ern oder Federst\x84rke t verkleinern.";
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, MessageSection,
     ::testing::Values(
-        SectionCase{"fixed_width", kTargetDosFile, 1,
-                    {"", kIndent + "BEMERKUNGEN, WARNUNGEN, FEHLERMELDUNGEN", kIndent + std::string(70, '='), "",
-                     kIndent + std::string(70, '-'), kIndent + "Fehler : sig.2 > sig.zul !",
-                     kIndent + "Die Biegespannung bei der Einbaul\x84nge L2 ist gr\x94\xE1" "er als die ",
+        SectionCase{"fixed_width",
+                    kTargetDosFile,
+                    1,
+                    {"", kIndent + "BEMERKUNGEN, WARNUNGEN, FEHLERMELDUNGEN", kIndent + std::string(70, '='),
+                     "", kIndent + std::string(70, '-'), kIndent + "Fehler : sig.2 > sig.zul !",
+                     kIndent + "Die Biegespannung bei der Einbaul\x84nge L2 ist gr\x94\xE1"
+                               "er als die ",
                      kIndent + "zul\x84ssige Biegespannung des Werkstoffs.", kIndent + kRemedy,
                      kIndent + std::string(70, '-'), kIndent + "Warnung: neu", kIndent + kNoDescription,
                      kIndent + std::string(70, '-')}},
-        SectionCase{"style_4", kTargetDosFile, 4,
-                    {"", kIndent + "BEMERKUNGEN, WARNUNGEN, FEHLERMELDUNGEN", "", kIndent + "Fehler : sig.2 > sig.zul !",
-                     kIndent + "Die Biegespannung bei der Einbaul\x84nge L2 ist gr\x94\xE1" "er als die ",
+        SectionCase{"style_4",
+                    kTargetDosFile,
+                    4,
+                    {"", kIndent + "BEMERKUNGEN, WARNUNGEN, FEHLERMELDUNGEN", "",
+                     kIndent + "Fehler : sig.2 > sig.zul !",
+                     kIndent + "Die Biegespannung bei der Einbaul\x84nge L2 ist gr\x94\xE1"
+                               "er als die ",
                      kIndent + "zul\x84ssige Biegespannung des Werkstoffs.", kIndent + kRemedy,
                      kIndent + "Warnung: neu", kIndent + kNoDescription}},
-        SectionCase{"tab_separated", kTargetSpreadsheet, 1,
+        SectionCase{"tab_separated",
+                    kTargetSpreadsheet,
+                    1,
                     {"", "BEMERKUNGEN, WARNUNGEN, FEHLERMELDUNGEN",
                      "Fehler : sig.2 > sig.zul !\t" + kCause + "\t" + kRemedy,
                      std::string("Warnung: neu\t") + kNoDescription + "\t"}},
-        SectionCase{"html", kTargetHtml, 1,
-                    {"", "<br>BEMERKUNGEN, WARNUNGEN, FEHLERMELDUNGEN", "", "<TABLE BORDER = \"2\" WIDTH= \"100%\">",
-                     "<TR><TD>Fehler : sig.2 > sig.zul !</TD></TR>",
-                     "<TR><TD>Die Biegespannung bei der Einbaul\xE4nge L2 ist gr\xF6\xDF"
-                     "er als die zul\xE4ssige Biegespannung des Werkstoffs.</TD></TR>",
-                     "<TR><TD>Einbaul\xE4nge L2 vergr\xF6\xDF" "ern oder Federst\xE4rke t verkleinern.</TD></TR>",
-                     "</TABLE>", "<br>", "<TABLE BORDER = \"2\" WIDTH= \"100%\">", "<TR><TD>Warnung: neu</TD></TR>",
-                     std::string("<TR><TD>") + kNoDescription + "</TD></TR>", "</TABLE>", "<br>",
-                     "<TABLE BORDER = \"2\" WIDTH= \"100%\">", "</TABLE>"}}),
+        SectionCase{
+            "html",
+            kTargetHtml,
+            1,
+            {"", "<br>BEMERKUNGEN, WARNUNGEN, FEHLERMELDUNGEN", "", "<TABLE BORDER = \"2\" WIDTH= \"100%\">",
+             "<TR><TD>Fehler : sig.2 > sig.zul !</TD></TR>",
+             "<TR><TD>Die Biegespannung bei der Einbaul\xE4nge L2 ist gr\xF6\xDF"
+             "er als die zul\xE4ssige Biegespannung des Werkstoffs.</TD></TR>",
+             "<TR><TD>Einbaul\xE4nge L2 vergr\xF6\xDF"
+             "ern oder Federst\xE4rke t verkleinern.</TD></TR>",
+             "</TABLE>", "<br>", "<TABLE BORDER = \"2\" WIDTH= \"100%\">", "<TR><TD>Warnung: neu</TD></TR>",
+             std::string("<TR><TD>") + kNoDescription + "</TD></TR>", "</TABLE>", "<br>",
+             "<TABLE BORDER = \"2\" WIDTH= \"100%\">", "</TABLE>"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageSectionEdges, EmptyLogWritesNothing) {
@@ -134,7 +151,8 @@ TEST(MessageList, ShowsTheMessagesAsAScreenReport) {
     EXPECT_TRUE(t.ui.Saw("text file: ZEL13 - " + windowFile));
     const auto lines = SplitLines(ReadFile(windowFile));
     ASSERT_GT(lines.size(), 12u);
-    EXPECT_TRUE(lines[1].starts_with(kIndent + "*    ZEL13 V1.8" + std::string(44, ' ') + "Bl. 1/ 1")) << lines[1];
+    EXPECT_TRUE(lines[1].starts_with(kIndent + "*    ZEL13 V1.8" + std::string(44, ' ') + "Bl. 1/ 1"))
+        << lines[1];
     EXPECT_EQ(lines[5].substr(0, 26), kIndent + "*    Error Messages");
     EXPECT_NE(std::find(lines.begin(), lines.end(), kIndent + "Warnung: sig.c > sig.zul !"), lines.end());
 }

@@ -47,7 +47,10 @@ struct ReportContext : TestContext {
         s.DrawingName = "Wellfeder 32x26";
         s.DrawingName2 = "Lagervorspannung";
         s.DrawingNo = "WF-32-26";
-        s.RemarkLines = {"Wellfeder 32x26", "Pr\x81" "fmuster", "Los 7"};
+        s.RemarkLines = {"Wellfeder 32x26",
+                         "Pr\x81"
+                         "fmuster",
+                         "Los 7"};
         CalculateSpring(ctx);
         ctx.shell.CurrentFileName = "ring";
         ctx.settings.HelpDirectory = ReportFixture("");
@@ -61,7 +64,8 @@ struct ReportContext : TestContext {
 inline std::string Normalize(std::string text, const std::string& folder, const std::string& date,
                              const std::string& time) {
     auto replaceAll = [&text](const std::string& from, const std::string& to) {
-        for (std::size_t at = text.find(from); !from.empty() && at != std::string::npos; at = text.find(from, at + to.size()))
+        for (std::size_t at = text.find(from); !from.empty() && at != std::string::npos;
+             at = text.find(from, at + to.size()))
             text.replace(at, from.size(), to);
     };
     replaceAll(folder, "<TEMP>");
@@ -73,7 +77,8 @@ inline std::string Normalize(std::string text, const std::string& folder, const 
 
 // Runs `write` (which returns the path of what it wrote) until the clock did not move to
 // another minute meanwhile; returns the normalized bytes of that file.
-inline std::string WriteNormalized(AppContext& ctx, const std::string& folder, const std::function<std::string()>& write) {
+inline std::string WriteNormalized(AppContext& ctx, const std::string& folder,
+                                   const std::function<std::string()>& write) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const std::string date = TodayText(ctx.settings);
         const std::string time = TimeText();

@@ -1,5 +1,7 @@
 // The text output engine: page breaks, page headers and row layout in the settings that change
 // them, and how each target is opened and finished.
+#include "report/text_output.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <iostream>
 
 #include "report/code_pages.h"
-#include "report/text_output.h"
 #include "report_support.h"
 #include "shell/text_file.h"
 
@@ -25,7 +26,9 @@ int CountLines(const std::vector<std::string>& lines, const std::function<bool(c
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), test));
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 std::vector<std::string> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
     std::vector<std::string> names;
@@ -81,7 +84,8 @@ TEST_P(Paging, BreaksPagesAsConfigured) {
     t.ctx.settings.HeaderMode = c.headerMode;
     t.ctx.settings.SeparatorStyle = c.separatorStyle;
     const auto lines = ReportLines(t);
-    if (std::getenv("DUMP")) for (const auto& l : lines) std::cout << Cp850ToUtf8(l) << "|\n";
+    if (std::getenv("DUMP"))
+        for (const auto& l : lines) std::cout << Cp850ToUtf8(l) << "|\n";
     c.check(lines);
 }
 
@@ -107,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         PagingCase{"header_mode_2", kTargetDosFile, 20, 2, 1,
                    [](const std::vector<std::string>& lines) {
                        EXPECT_EQ(CountLines(lines, IsPageNumberLine), 0);
-                       EXPECT_EQ(CountLines(lines, [](const auto& l) { return Contains(l, "Wellfedern"); }), 1);
+                       EXPECT_EQ(CountLines(lines, [](const auto& l) { return Contains(l, "Wellfedern"); }),
+                                 1);
                        EXPECT_GT(CountLines(lines, [](const auto& l) { return l == "\f"; }), 0);
                        EXPECT_GT(CountLines(lines, [](const auto& l) { return l == " "; }), 0);
                    }},
@@ -115,12 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
         PagingCase{"style_4", kTargetDosFile, 20, 1, 4,
                    [](const std::vector<std::string>& lines) {
                        EXPECT_EQ(CountLines(lines, IsPageNumberLine), 1);
-                       EXPECT_EQ(CountLines(lines, [](const auto& l) {
-                                     return Contains(l, "$!$") || Contains(l, "----") || Contains(l, "****") ||
-                                            Contains(l, "====");
-                                 }),
+                       EXPECT_EQ(CountLines(lines,
+                                            [](const auto& l) {
+                                                return Contains(l, "$!$") || Contains(l, "----") ||
+                                                       Contains(l, "****") || Contains(l, "====");
+                                            }),
                                  0);
-                       EXPECT_TRUE(std::find(lines.begin(), lines.end(), kIndent + "Federweg") != lines.end());
+                       EXPECT_TRUE(std::find(lines.begin(), lines.end(), kIndent + "Federweg") !=
+                                   lines.end());
                    }},
         // Below 5 lines per page a page holds 66 lines: the report takes two pages, the second
         // one opened by the page check after more than 56 lines, before Federlaenge.
@@ -143,12 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Tab-separated: one header, no page breaks whatever the page length.
         PagingCase{"tab_separated_never_breaks", kTargetBatchFile, 5, 1, 1,
                    [](const std::vector<std::string>& lines) {
-                       EXPECT_EQ(CountLines(lines, [](const auto& l) { return l.starts_with("ZEL13 - Wellfedern V1.8\t"); }),
+                       EXPECT_EQ(CountLines(lines,
+                                            [](const auto& l) {
+                                                return l.starts_with("ZEL13 - Wellfedern V1.8\t");
+                                            }),
                                  1);
                        EXPECT_EQ(CountLines(lines, [](const auto& l) { return Contains(l, "\f"); }), 0);
                    }},
         // HTML: the page checks fire but the document stays one document.
-        PagingCase{"html_one_document", kTargetHtml, 20, 1, 1, [](const std::vector<std::string>& lines) {
+        PagingCase{"html_one_document", kTargetHtml, 20, 1, 1,
+                   [](const std::vector<std::string>& lines) {
                        EXPECT_EQ(CountLines(lines, [](const auto& l) { return l == "<HTML>"; }), 1);
                        EXPECT_EQ(CountLines(lines, [](const auto& l) { return l == "</HTML>"; }), 1);
                        EXPECT_EQ(lines.back(), "</HTML>");
@@ -165,8 +176,8 @@ TEST(ValueRowLayout, PlacesTextsInTheirColumns) {
     };
     const std::vector<Case> cases{
         {"Ringbreite", "b", "mm", "3.00",
-         "Ringbreite" + std::string(24, ' ') + "b" + std::string(8, ' ') + "mm" + std::string(10, ' ') + "3.00" +
-             std::string(13, ' ')},
+         "Ringbreite" + std::string(24, ' ') + "b" + std::string(8, ' ') + "mm" + std::string(10, ' ') +
+             "3.00" + std::string(13, ' ')},
         {std::string(40, 'L'), "sym", "mm", "1.00",
          std::string(40, 'L') + " sym mm" + std::string(8, ' ') + "1.00" + std::string(13, ' ')},
         {std::string(34, 'L'), "sym", "in", "1.00",
@@ -198,8 +209,8 @@ TEST(ColumnTable, WritesEachForm) {
     const std::vector<Case> cases{
         {kTargetDosFile,
          "OUTDOS.TXT",
-         {kIndent + equals, kIndent + "Nr  Name      Wert  ", kIndent + equals, kIndent + "1   Feder\x84    12.5  ",
-          kIndent + dashes}},
+         {kIndent + equals, kIndent + "Nr  Name      Wert  ", kIndent + equals,
+          kIndent + "1   Feder\x84    12.5  ", kIndent + dashes}},
         // The finished spreadsheet file is in the Windows code page.
         {kTargetSpreadsheet, "$$1.txt", {"Nr\tName\tWert", "1\tFeder\xE4\t12.5"}},
         {kTargetHtml,
@@ -271,8 +282,10 @@ TEST(ScreenTarget, ShowsTheWindowFileAndRemovesTheTemporaryFile) {
     const std::string windowFile = WindowFilePath(t.ctx.settings);
     EXPECT_TRUE(t.ui.Saw("text file: ZEL13 - " + windowFile));
     const std::string shown = ReadFile(windowFile);
-    EXPECT_TRUE(Contains(shown, "Au\xDF" "endurchmesser"));  // Windows code page
-    EXPECT_TRUE(Contains(shown, "\xC9\xCD") == false);      // box drawing converted too
+    EXPECT_TRUE(Contains(shown,
+                         "Au\xDF"
+                         "endurchmesser"));             // Windows code page
+    EXPECT_TRUE(Contains(shown, "\xC9\xCD") == false);  // box drawing converted too
     EXPECT_TRUE(FilesStartingWith(t.folder.Path(), "$OUT").empty());
 }
 
@@ -345,7 +358,9 @@ TEST(FileTarget, AsksBeforeReplacingAndKeepsTheOldFileOnNo) {
     t.ui.Answers = {Answer::No};
     WriteResultsReport(t.ctx);
     EXPECT_TRUE(t.ctx.AbortFlag);
-    EXPECT_TRUE(t.ui.Saw("question: " + path + " existiert bereits.   \x81" "berschreiben ?"));
+    EXPECT_TRUE(t.ui.Saw("question: " + path +
+                         " existiert bereits.   \x81"
+                         "berschreiben ?"));
     EXPECT_EQ(ReadFile(path), "old");
     EXPECT_FALSE(fs::exists(path + ".tmp~"));
 
@@ -401,7 +416,9 @@ TEST(SpreadsheetTarget, NumbersItsFilesAndRemovesTheIntermediateOnes) {
     WriteResultsReport(t.ctx);
     WriteResultsReport(t.ctx);
     EXPECT_EQ(t.ctx.textOutput.SpreadsheetCounter, 2);
-    EXPECT_TRUE(Contains(ReadFile(t.Temp("$$1.txt")), "Au\xDF" "endurchmesser\tDe\tmm\t   32,00"));
+    EXPECT_TRUE(Contains(ReadFile(t.Temp("$$1.txt")),
+                         "Au\xDF"
+                         "endurchmesser\tDe\tmm\t   32,00"));
     EXPECT_TRUE(fs::exists(t.Temp("$$2.txt")));
     EXPECT_TRUE(FilesStartingWith(t.folder.Path(), "$$$").empty());
 }
@@ -432,7 +449,8 @@ TEST(ReportHeader, CutsLinesAndFillsAnEmptyTitle) {
     EXPECT_EQ(header[1], std::string(65, 'x'));
     EXPECT_EQ(header[3], "4");
     EXPECT_EQ(header[4], "5");
-    EXPECT_EQ(NameNumberLine("Feder", "12"), "Feder" + std::string(34, ' ') + "Nr.: 12" + std::string(26, ' '));
+    EXPECT_EQ(NameNumberLine("Feder", "12"),
+              "Feder" + std::string(34, ' ') + "Nr.: 12" + std::string(26, ' '));
 }
 
 // A page total shows as "Bl. n/total"; the table heading follows in row mode 1.
@@ -449,7 +467,8 @@ TEST(PageHeader, PageTotalAndTableHeading) {
     EXPECT_EQ(lines[1], kIndent + "*    Titel" + std::string(49, ' ') + "Bl. 2/ 3  * ");
     EXPECT_EQ(lines[3], kIndent + "*    ring.z13" + std::string(56, ' ') + "* ");
     EXPECT_EQ(lines[8], kStarBorder);
-    EXPECT_EQ(lines[9].substr(0, 77), kIndent + "*" + std::string(33, ' ') + "Zeichen  Einheit1          2       *");
+    EXPECT_EQ(lines[9].substr(0, 77),
+              kIndent + "*" + std::string(33, ' ') + "Zeichen  Einheit1          2       *");
     EXPECT_EQ(lines[10], kStarBorder);
     EXPECT_EQ(lines[11], kIndent);
 }
