@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 
 #include "report/code_pages.h"
 #include "report_support.h"
@@ -84,8 +83,6 @@ TEST_P(Paging, BreaksPagesAsConfigured) {
     t.ctx.settings.HeaderMode = c.headerMode;
     t.ctx.settings.SeparatorStyle = c.separatorStyle;
     const auto lines = ReportLines(t);
-    if (std::getenv("DUMP"))
-        for (const auto& l : lines) std::cout << Cp850ToUtf8(l) << "|\n";
     c.check(lines);
 }
 
