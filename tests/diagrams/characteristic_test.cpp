@@ -3,6 +3,7 @@
 
 #include "drawing/characteristic_diagrams.h"
 #include "drawing/diagram.h"
+#include "cad/cad_test_helpers.h"
 #include "drawing_probe.h"
 
 namespace doza::test {
@@ -137,6 +138,23 @@ TEST(KeyValueColumn, FourteenLinesDownFromTheTopInTheUnitSystem) {
             EXPECT_EQ(texts[6].substr(texts[6].size() - 7), " lbf/in");
         }
     }
+}
+
+}  // namespace
+}  // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+// The chart view as a whole file, judged by an independent DXF reader.
+TEST(Characteristic, ChartFileLoadsInAnIndependentReader) {
+    const std::string checker = Checker("dxf-check");
+    if (checker.empty()) GTEST_SKIP() << "dxf-check not available";
+    TestContext t;
+    SampleSpring(t.ctx.spring);
+    DrawChart(t, kCharacteristicForceDeflection);
+    const CommandResult result = RunCommand(Quoted(checker) + " --strict " + Quoted(t.folder / "probe.dxf"));
+    EXPECT_EQ(result.exitCode, 0) << result.out;
 }
 
 }  // namespace
