@@ -1,0 +1,50 @@
+#include "drawing/production_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cad/cad_layer.h"
+#include "drawing/sheet_frame.h"
+#include "drawing/spring_drawing.h"
+#include "report/number_format.h"
+#include "shell/app_context.h"
+
+namespace doza {
+
+Real ProductionDrawingScale(Real L0, Real De) {
+    // A length that is not positive sets no limit; a spring without any gets scale 1.
+    Real k = 0;
+    bool limited = false;
+    for (const auto& [length, room] : {std::pair<Real, Real>{L0, 150}, {De, 120}}) {
+        if (!(length > 0) || !std::isfinite(length)) continue;
+        k = limited ? std::min(k, room / length) : room / length;
+        limited = true;
+    }
+    return limited ? k : 1;
+}
+
+void DrawProductionDrawing(AppContext& ctx) {
+    const SpringRecord& s = ctx.spring;
+    CadSetLayer(ctx, 0);
+    if (SpringViewsAsBlocks(ctx)) {
+        CadInsert(ctx, "frame_1", 0, 0, 0, 1, 1);
+    } else {
+        DrawSheetFrame(ctx, s.DrawingName, s.DrawingName2, s.DrawingNo);
+        CadSetLayer(ctx, 0);
+    }
+
+    const Real k = ProductionDrawingScale(s.L0, s.De);
+    PlaceSpringView(ctx, "draw1", true, {100, 150, k});
+    PlaceSpringView(ctx, "draw2", true, {100, 240, k});
+
+    const MaterialTableRow& m = s.MaterialRow;
+    CadSetLayer(ctx, 4);
+    CadSetTextStyle(ctx, 2, 2.8L, 3.5L, 0);
+    CadMoveTo(ctx, 30, 64);
+    CadTextLine(ctx, "Anzahl Wellen:  N = " + FormatAuto(ctx.settings, s.N));
+    CadMoveTo(ctx, 30, 54);
+    CadTextLine(ctx, "Werkstoff: " + m.Name + " " + m.Text2);
+    CadTextLine(ctx, m.Text3 + " " + m.Text4);
+}
+
+}  // namespace doza
