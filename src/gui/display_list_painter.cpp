@@ -1,0 +1,134 @@
+#include "display_list_painter.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPen>
+#include <QPolygon>
+#include <QThread>
+#include <cmath>
+
+#include "qt_ui.h"
+
+namespace doza {
+
+namespace {
+
+constexpr std::size_t kLineBatch = 4096;
+
+Qt::PenStyle QtStyleOf(CanvasLineStyle style) {
+    switch (style) {
+        case CanvasLineStyle::Dotted: return Qt::DotLine;
+        case CanvasLineStyle::DashDot: return Qt::DashDotLine;
+        case CanvasLineStyle::Dashed: return Qt::DashLine;
+        case CanvasLineStyle::Solid: break;
+    }
+    return Qt::SolidLine;
+}
+
+// Angle of a point seen from the centre, in degrees counter-clockwise on the screen.
+qreal ScreenAngle(qreal cx, qreal cy, CanvasPoint p) { return std::atan2(cy - p.y, p.x - cx) * 180 / M_PI; }
+
+}  // namespace
+
+QColor ToQColor(Rgb color) { return QColor(color.r, color.g, color.b); }
+
+PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
+    lines_.reserve(kLineBatch);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+PainterCanvas::~PainterCanvas() { Flush(); }
+
+void PainterCanvas::Flush() {
+    if (lines_.empty()) return;
+    painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    lines_.clear();
+}
+
+void PainterCanvas::SetPen(Rgb color, CanvasLineStyle style, int width) {
+    Flush();
+    // Thin lines leave out their last pixel as the window's lines do; wide ones are rounded.
+    const Qt::PenCapStyle cap = width <= 1 ? Qt::FlatCap : Qt::RoundCap;
+    painter_.setPen(QPen(ToQColor(color), width, QtStyleOf(style), cap, Qt::RoundJoin));
+}
+
+void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
+    lines_.emplace_back(x1, y1, x2, y2);
+    if (lines_.size() == kLineBatch) Flush();
+}
+
+void PainterCanvas::Ellipse(int left, int top, int right, int bottom) {
+    Flush();
+    painter_.drawEllipse(QRect(QPoint(left, top), QPoint(right, bottom)).normalized());
+}
+
+void PainterCanvas::Arc(int left, int top, int right, int bottom, CanvasPoint start, CanvasPoint end) {
+    Flush();
+    const QRectF box = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
+    const qreal cx = box.center().x(), cy = box.center().y();
+    const qreal startAngle = ScreenAngle(cx, cy, start);
+    qreal span = ScreenAngle(cx, cy, end) - startAngle;
+    while (span <= 0) span += 360;  // equal rays draw the whole ellipse
+    painter_.drawArc(box, static_cast<int>(std::lround(startAngle * 16)), static_cast<int>(std::lround(span * 16)));
+}
+
+void PainterCanvas::Polygon(const std::array<CanvasPoint, 4>& corners) {
+    Flush();
+    QPolygon polygon;
+    for (const CanvasPoint& p : corners) polygon << QPoint(p.x, p.y);
+    painter_.setBrush(painter_.pen().color());
+    painter_.drawPolygon(polygon);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void PainterCanvas::SelectFont(const CanvasFont& font) {
+    if (hasFont_ && font == currentFont_) return;
+    currentFont_ = font;
+    hasFont_ = true;
+    qfont_ = QFont(QString::fromStdString(font.family));
+    qfont_.setPixelSize(std::max(1, font.cellHeight));
+    qfont_.setWeight(font.bold ? QFont::Bold : QFont::Normal);
+    qfont_.setItalic(font.italic);
+    qfont_.setUnderline(font.underline);
+    qfont_.setStrikeOut(font.strikeOut);
+    const QFontMetricsF metrics(qfont_, painter_.device());
+    ascent_ = metrics.ascent();
+    const qreal cell = metrics.ascent() + metrics.descent();
+    scaleY_ = cell > 0 ? font.cellHeight / cell : 1;
+    const qreal average = metrics.averageCharWidth();
+    // A width of 0 keeps the font's own proportions.
+    scaleX_ = font.charWidth > 0 && average > 0 ? font.charWidth / average : scaleY_;
+}
+
+void PainterCanvas::Text(const std::string& text, int x, int y, const CanvasFont& font) {
+    Flush();
+    SelectFont(font);
+    painter_.save();
+    painter_.setFont(qfont_);
+    painter_.translate(x, y);
+    if (font.angle != 0) painter_.rotate(-static_cast<qreal>(font.angle));
+    painter_.scale(scaleX_, scaleY_);
+    painter_.drawText(QPointF(0, ascent_), FromDos(text));
+    painter_.restore();
+}
+
+void PainterCanvas::Pause(int milliseconds) {
+    Flush();
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void PainterCanvas::KeepResponsive() {
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        QCoreApplication::processEvents();
+}
+
+bool PaintDisplayList(QPainter& painter, DisplayList& display, const ReplayOptions& options, bool fillBackground) {
+    if (fillBackground && painter.device())
+        painter.fillRect(QRect(0, 0, painter.device()->width(), painter.device()->height()),
+                         ToQColor(BackgroundOf(display)));
+    PainterCanvas canvas(painter);
+    return ReplayDisplayList(display, canvas, options);
+}
+
+}  // namespace doza
