@@ -7,6 +7,7 @@
 #include "drawing/sheet_frame.h"
 #include "drawing/spring_drawing.h"
 #include "report/number_format.h"
+#include "report/text_functions.h"
 #include "shell/app_context.h"
 
 namespace doza {
@@ -43,8 +44,9 @@ void DrawProductionDrawing(AppContext& ctx) {
     CadMoveTo(ctx, 30, 64);
     CadTextLine(ctx, "Anzahl Wellen:  N = " + FormatAuto(ctx.settings, s.N));
     CadMoveTo(ctx, 30, 54);
-    CadTextLine(ctx, "Werkstoff: " + m.Name + " " + m.Text2);
-    CadTextLine(ctx, m.Text3 + " " + m.Text4);
+    // The table's fields are padded with blanks to their widths.
+    CadTextLine(ctx, "Werkstoff: " + Trim(m.Name) + " " + Trim(m.Text2));
+    CadTextLine(ctx, Trim(m.Text3) + " " + Trim(m.Text4));
 }
 
 }  // namespace doza

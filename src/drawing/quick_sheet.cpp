@@ -4,6 +4,7 @@
 #include "drawing/characteristic_diagrams.h"
 #include "drawing/diagram.h"
 #include "report/number_format.h"
+#include "report/text_functions.h"
 #include "shell/app_context.h"
 
 namespace doza {
@@ -98,7 +99,7 @@ void DrawQuickSheet(AppContext& ctx) {
     const MaterialTableRow& m = s.MaterialRow;
     const std::string stressUnit = StressUnit(st);
     TextTable material = TextTableCreate(ctx, 112, 100, 2.5L, {20}, {"WERKSTOFF"});
-    for (const std::string* text : {&m.Name, &m.Text2, &m.Text3, &m.Text4}) TextTableAddRow(ctx, material, {*text});
+    for (const std::string* text : {&m.Name, &m.Text2, &m.Text3, &m.Text4}) TextTableAddRow(ctx, material, {Trim(*text)});
     TextTableAddRow(ctx, material, {"E = " + FormatStress(st, s.E, 6, 0) + " " + stressUnit});
     TextTableAddRow(ctx, material, {"Rm = " + FormatStress(st, s.Rm, 4, 0) + " " + stressUnit});
     TextTableAddRow(ctx, material, {"Sig.zul = " + FormatStress(st, s.sigzul, 4, 0) + " " + stressUnit});
