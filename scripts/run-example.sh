@@ -14,7 +14,7 @@ if [ -f "$example" ]; then
   "$program" ring.z13 /I /NOGUI || status=$?
   if [ "$status" -eq 0 ] && [ -f ring.txt ]; then
     echo "report written: $(pwd)/ring.txt"
-    cat ring.txt
+    iconv -f CP1252 -t UTF-8 ring.txt
     exit 0
   fi
   echo "the batch report did not run (exit code $status)"
