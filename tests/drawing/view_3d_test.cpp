@@ -1,0 +1,150 @@
+// The 3D view: projection, the coordinate-system form, and the spring written as true 3D lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "cad/cad_state.h"
+#include "drawing/view_3d.h"
+#include "dxf_entities.h"
+#include "graphics/display_list.h"
+#include "spring/project_file.h"
+#include "support/test_context.h"
+
+namespace doza {
+namespace {
+
+TEST(Project3D, AxesMapAlongTheirAnglesAndMinus360SwitchesOneOff) {
+    const struct {
+        std::array<Real, 3> angles;
+        Real x, y, z;
+        double X, Y;
+    } cases[] = {
+        {{0, 90, -360}, 2, 3, 5, 2, 3},       // plan view of x-y: z contributes nothing
+        {{0, -360, 90}, 2, 3, 5, 2, 5},       // x-z
+        {{-360, 0, 90}, 2, 3, 5, 3, 5},       // y-z
+        {{180, 270, 45}, 1, 1, 0, -1, -1},
+        {{-15, 90, 210}, 0, 0, 2, -1.7320508075688772, -1},
+    };
+    for (const auto& c : cases) {
+        const PointXY p = Project3D(c.angles, c.x, c.y, c.z);
+        EXPECT_NEAR(static_cast<double>(p.x), c.X, 1e-12);
+        EXPECT_NEAR(static_cast<double>(p.y), c.Y, 1e-12);
+    }
+}
+
+TEST(Project3D, EqualXAndYAnglesBringBackTheDefaults) {
+    Settings settings;
+    settings.Axis3dAngles = {30, 30, 100};
+    EXPECT_EQ(Axis3dAnglesInUse(settings), (std::array<Real, 3>{-15, 90, 210}));
+    settings.Axis3dAngles = {0, 90, -360};
+    EXPECT_EQ(Axis3dAnglesInUse(settings), (std::array<Real, 3>{0, 90, -360}));
+}
+
+class View3d : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string project =
+            t.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
+        ASSERT_TRUE(LoadProject(t.ctx, project));
+        t.ctx.cad.BatchMode = true;
+        t.ctx.shell.CurrentFileName = t.folder / "ring";
+    }
+    test::TestContext t;
+};
+
+TEST_F(View3d, CoordinateSystemFormStoresTheAnglesOrCancelsTheView) {
+    const struct {
+        bool ok;
+        std::array<std::string, 3> entered;
+        std::array<Real, 3> stored;
+        bool written;
+    } cases[] = {
+        {true, {"0", "90", "-360"}, {0, 90, -360}, true},
+        {true, {"12,5", "90", "210"}, {12.5L, 90, 210}, true},
+        {true, {"45", "45", "0"}, {-15, 90, 210}, true},  // no usable projection: the defaults
+        {false, {"1", "2", "3"}, {-15, 90, 210}, false},
+    };
+    for (const auto& c : cases) {
+        test::TestContext fresh;
+        const std::string project =
+            fresh.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
+        ASSERT_TRUE(LoadProject(fresh.ctx, project));
+        fresh.ctx.cad.BatchMode = true;
+        fresh.ctx.shell.CurrentFileName = fresh.folder / "ring";
+        fresh.ctx.settings.Edit3dAxes = true;
+        fresh.ui.CoordinateSystemScripts.push_back([&c](Ui::CoordinateSystemForm& form) {
+            EXPECT_EQ(form.angles, (std::array<std::string, 3>{"-15", "90", "210"}));
+            EXPECT_EQ(form.helpNumber, kView3dHelpNumber);
+            form.angles = c.entered;
+            return c.ok;
+        });
+        Show3DView(fresh.ctx, kCadDxf, 1);
+        EXPECT_EQ(fresh.ctx.settings.Axis3dAngles, c.stored);
+        EXPECT_EQ(fresh.ctx.AbortFlag, !c.ok);
+        EXPECT_EQ(std::filesystem::exists(fresh.folder / "ring.dxf"), c.written);
+    }
+}
+
+TEST_F(View3d, SpringIsWrittenAsTrue3dLines) {
+    for (int device : {kCadDxf, kCadIges, kCadTextList}) {
+        SCOPED_TRACE(device);
+        t.ctx.settings.Edit3dAxes = false;
+        Show3DView(t.ctx, device, 1);
+        ASSERT_FALSE(t.ctx.AbortFlag);
+        EXPECT_EQ(t.ctx.spring.Ldraw, t.ctx.spring.L0);
+    }
+    const SpringRecord& s = t.ctx.spring;
+    const auto all = test::ReadDxfEntities(test::ReadFile(t.folder / "ring.dxf"));
+    // No axes or grid in a file: only the spring.
+    const int n = 3;
+    ASSERT_EQ(all.size(), 4u * 360 + 4u * n);
+    double zmax = 0;
+    for (const auto& e : all) {
+        ASSERT_EQ(e.type, "LINE");
+        ASSERT_EQ(e.points.size(), 2u);
+        for (const auto& p : e.points) zmax = std::max(zmax, p.z);
+    }
+    EXPECT_NEAR(zmax, static_cast<double>(s.L0), 1e-6);
+
+    // Four closed edge curves of 361 points on layers 0 and 19.
+    for (const char* layer : {"0", "19"}) {
+        const auto chains = test::LineChains(all, "", layer);
+        int curves = 0;
+        // The line across the first trough starts where the inner curve ends and joins it.
+        for (const auto& chain : chains)
+            if (chain.size() >= 361 && test::Near(chain.front(), chain[360])) ++curves;
+        EXPECT_EQ(curves, 2) << layer;
+    }
+
+    // The entity list holds the same lines as 3D records.
+    const std::string list = test::ReadFile(t.folder / "ring.txt");
+    std::size_t records = 0;
+    for (std::size_t at = list.find("3D_LINE"); at != std::string::npos; at = list.find("3D_LINE", at + 1)) ++records;
+    EXPECT_EQ(records, all.size());
+}
+
+TEST_F(View3d, ScreenGetsProjectedLinesAxesAndGridInTheArea) {
+    t.ctx.settings.Edit3dAxes = false;
+    Show3DView(t.ctx, kCadScreen, 1);
+    ASSERT_FALSE(t.ctx.AbortFlag);
+    const DiagramState& d = t.ctx.diagram;
+    EXPECT_EQ(d.W, 100);
+    EXPECT_EQ(d.x0, 25);
+    EXPECT_LT(d.xmin, 0);
+    EXPECT_GT(d.xmax, 0);
+    EXPECT_LT(d.ymin, 0);
+    EXPECT_GT(d.ymax, 0);
+    EXPECT_EQ(t.ctx.cad.DrawingKind, 1);
+}
+
+TEST_F(View3d, FatalResultDrawsNothing) {
+    t.ctx.messages.FatalFlag = true;
+    t.ctx.settings.Edit3dAxes = true;
+    Show3DView(t.ctx, kCadDxf, 1);
+    EXPECT_FALSE(t.ui.Saw("coordinate system"));
+    EXPECT_FALSE(std::filesystem::exists(t.folder / "ring.dxf"));
+}
+
+}  // namespace
+}  // namespace doza
