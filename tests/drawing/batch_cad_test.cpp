@@ -1,0 +1,113 @@
+// The batch CAD run as a real process: every view of the shipped example to DXF, IGES and the
+// entity list, each file judged by an independent reader where one is installed.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/test_context.h"
+
+namespace doza {
+namespace {
+
+// Path of an external checker beside the project, or empty when it or its interpreter is missing.
+std::string Checker(const std::string& name) {
+    const char* folder = std::getenv("DOZA_VALIDATE_DIR");
+    const std::string path =
+        (folder ? std::string(folder) : std::string(DOZA_SOURCE_DIR) + "/../shared/validate") + "/" + name;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) || !std::filesystem::exists("/usr/bin/python3", error)) return {};
+    return path;
+}
+
+struct Judgement {
+    int exitCode = -1;
+    std::string out;
+};
+
+Judgement Judge(const std::string& checker, const std::string& file) {
+    Judgement j;
+    std::FILE* pipe = ::popen((checker + " '" + file + "' 2>&1").c_str(), "r");
+    if (!pipe) return j;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) j.out.append(buffer, got);
+    const int status = ::pclose(pipe);
+    j.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return j;
+}
+
+struct BatchCase {
+    int device;
+    int view;
+};
+
+std::string Extension(int device) { return device == 1 ? "dxf" : device == 2 ? "igs" : "txt"; }
+
+class BatchCad : public ::testing::TestWithParam<BatchCase> {};
+
+TEST_P(BatchCad, WritesAValidFileInTheWorkingFolder) {
+    const BatchCase c = GetParam();
+    test::TempFolder work;
+    test::TempFolder projects;
+    // The project lives elsewhere: the file is named after it but written where the run starts.
+    const std::string project =
+        projects.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
+    const std::string argument = "/CAD" + std::to_string(c.device) + ":" + std::to_string(c.view);
+    const auto run = test::RunProgram({project, argument, "/NOGUI"}, work.Path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string file = work / ("ring." + Extension(c.device));
+    ASSERT_TRUE(std::filesystem::exists(file)) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(projects / ("ring." + Extension(c.device))));
+    const std::string content = test::ReadFile(file);
+    ASSERT_FALSE(content.empty());
+
+    if (c.device == 5) {
+        // One record per line, fields separated by tabs, 3D lines only in the 3D view.
+        EXPECT_NE(content.find('\t'), std::string::npos);
+        EXPECT_EQ(content.find("3D_LINE"), std::string::npos);
+        return;
+    }
+    const std::string checker = Checker(c.device == 1 ? "dxf-check" : "iges-check");
+    if (checker.empty()) GTEST_SKIP() << "external checker not installed";
+    const Judgement j = Judge(checker, file);
+    EXPECT_EQ(j.exitCode, 0) << j.out;
+    EXPECT_NE(j.out.find("\"ok\": true"), std::string::npos) << j.out;
+}
+
+std::vector<BatchCase> AllCases() {
+    std::vector<BatchCase> cases;
+    for (int device : {1, 2, 5})
+        for (int view = 1; view <= 6; ++view) cases.push_back({device, view});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(DevicesAndViews, BatchCad, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<BatchCase>& info) {
+                             return Extension(info.param.device) + "_view" + std::to_string(info.param.view);
+                         });
+
+TEST(BatchCadErrors, UnknownViewAndMissingProjectLeaveNoFile) {
+    test::TempFolder work;
+    work.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
+    const struct {
+        std::vector<std::string> arguments;
+        int exitCode;
+    } cases[] = {
+        {{"ring.z13", "/CAD1:10", "/NOGUI"}, 0},
+        {{"missing.z13", "/CAD1:1", "/NOGUI"}, 1},
+    };
+    for (const auto& c : cases) {
+        const auto run = test::RunProgram(c.arguments, work.Path().string());
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments[0] << run.err;
+        EXPECT_FALSE(std::filesystem::exists(work / "ring.dxf"));
+        EXPECT_FALSE(std::filesystem::exists(work / "missing.dxf"));
+    }
+}
+
+}  // namespace
+}  // namespace doza
