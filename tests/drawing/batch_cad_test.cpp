@@ -2,44 +2,14 @@
 // entity list, each file judged by an independent reader where one is installed.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "checkers.h"
 #include "support/test_context.h"
 
 namespace doza {
 namespace {
-
-// Path of an external checker beside the project, or empty when it or its interpreter is missing.
-std::string Checker(const std::string& name) {
-    const char* folder = std::getenv("DOZA_VALIDATE_DIR");
-    const std::string path =
-        (folder ? std::string(folder) : std::string(DOZA_SOURCE_DIR) + "/../shared/validate") + "/" + name;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error) || !std::filesystem::exists("/usr/bin/python3", error)) return {};
-    return path;
-}
-
-struct Judgement {
-    int exitCode = -1;
-    std::string out;
-};
-
-Judgement Judge(const std::string& checker, const std::string& file) {
-    Judgement j;
-    std::FILE* pipe = ::popen((checker + " '" + file + "' 2>&1").c_str(), "r");
-    if (!pipe) return j;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) j.out.append(buffer, got);
-    const int status = ::pclose(pipe);
-    j.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return j;
-}
 
 struct BatchCase {
     int device;
@@ -72,9 +42,9 @@ TEST_P(BatchCad, WritesAValidFileInTheWorkingFolder) {
         EXPECT_EQ(content.find("3D_LINE"), std::string::npos);
         return;
     }
-    const std::string checker = Checker(c.device == 1 ? "dxf-check" : "iges-check");
+    const std::string checker = test::Checker(c.device == 1 ? "dxf-check" : "iges-check");
     if (checker.empty()) GTEST_SKIP() << "external checker not installed";
-    const Judgement j = Judge(checker, file);
+    const test::Judgement j = test::Judge(checker, file);
     EXPECT_EQ(j.exitCode, 0) << j.out;
     EXPECT_NE(j.out.find("\"ok\": true"), std::string::npos) << j.out;
 }

@@ -6,6 +6,7 @@
 
 #include "cad/cad_state.h"
 #include "drawing/view_3d.h"
+#include "checkers.h"
 #include "dxf_entities.h"
 #include "graphics/display_list.h"
 #include "spring/project_file.h"
@@ -93,6 +94,12 @@ TEST_F(View3d, SpringIsWrittenAsTrue3dLines) {
         Show3DView(t.ctx, device, 1);
         ASSERT_FALSE(t.ctx.AbortFlag);
         EXPECT_EQ(t.ctx.spring.Ldraw, t.ctx.spring.L0);
+    }
+    for (const auto& [checker, file] : {std::pair{"dxf-check", "ring.dxf"}, std::pair{"iges-check", "ring.igs"}}) {
+        const std::string path = test::Checker(checker);
+        if (path.empty()) continue;
+        const test::Judgement j = test::Judge(path, t.folder / file);
+        EXPECT_EQ(j.exitCode, 0) << j.out;
     }
     const SpringRecord& s = t.ctx.spring;
     const auto all = test::ReadDxfEntities(test::ReadFile(t.folder / "ring.dxf"));
