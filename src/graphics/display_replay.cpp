@@ -17,7 +17,7 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
 
 // Numbers after the code of each record; the text record has its text after them.
-constexpr int kNumberCount[14] = {0, 0, 0, 3, 4, 8, 2, 1, 1, 4, 8, 1, 1, 1};
+constexpr int kNumberCount[14] = {0, 0, 0, 3, 4, 8, 2, 8, 1, 4, 8, 1, 1, 1};
 
 // One record split without allocating: painting a long list parses every record each time.
 struct Fields {
