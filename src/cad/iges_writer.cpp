@@ -201,7 +201,10 @@ void IgesWriter::Circle(Real x, Real y, Real r) {
     WriteEntity({100, {"100,0.0," + Number(x) + "," + Number(y) + "," + start + "," + start + ";"}, "", "0", "", false});
 }
 
-void IgesWriter::Text(const std::string& text, Real x, Real y, const CadTextAttributes& a) {
+void IgesWriter::Text(const std::string& drawnText, Real x, Real y, const CadTextAttributes& a) {
+    // Trailing blanks draw nothing, and readers that strip the fixed-format padding at the end
+    // of a parameter line would count them wrongly.
+    const std::string text = drawnText.substr(0, drawnText.find_last_not_of(' ') + 1);
     const Real n = static_cast<Real>(text.size());
     WriteEntity({212,
                  {"212,1," + std::to_string(text.size()) + "," + Number(n * a.height * a.widthFactor) + "," +
