@@ -1,5 +1,5 @@
 // doza13-render: draws one view of a project file on the screen device and writes it as PNG,
-// without a window. Usage: doza13-render <project.z13> <view 1..6> <image.png> [WIDTHxHEIGHT] [--mono]
+// without a window. Usage: doza13-render <project.z13> <view 1..6 or 3d> <image.png> [WIDTHxHEIGHT] [--mono]
 #include <QGuiApplication>
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/view_3d.h"
 #include "gui/offscreen_render.h"
 #include "shell/app_context.h"
 #include "shell/batch_ui.h"
@@ -17,8 +18,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: doza13-render <project.z13> <view 1..6> <image.png> [WIDTHxHEIGHT] [--mono]\n"
-    "  views: 1 top view, 2 side view, 3 Quick sheet, 4 production drawing, 5 dimensioned, 6 3D view\n"
+    "usage: doza13-render <project.z13> <view> <image.png> [WIDTHxHEIGHT] [--mono]\n"
+    "  view: 1..6 from the view list (3 Quick sheet, 4 production drawing), or 3d for the 3D view\n"
     "  default size 1600x1200 (4:3 keeps circles round); --mono draws black on white\n";
 
 std::string ProgramDirectory(const char* argv0) {
@@ -58,14 +59,14 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
+    const bool view3d = positional[1] == "3d" || positional[1] == "3D";
     int view = 0;
-    try {
-        view = std::stoi(positional[1]);
-    } catch (...) {
-        view = 0;
+    if (!view3d) {
+        const std::string& text = positional[1];
+        if (text.size() == 1 && text[0] >= '1' && text[0] <= '6') view = text[0] - '0';
     }
-    if (view < 1 || view > 6) {
-        std::cerr << "doza13-render: the view must be 1 to 6\n" << kUsage;
+    if (!view3d && view == 0) {
+        std::cerr << "doza13-render: the view must be 1 to 6 or 3d\n" << kUsage;
         return 2;
     }
     const std::string project = std::filesystem::absolute(positional[0]).string();
@@ -88,9 +89,11 @@ int main(int argc, char** argv) {
     }
     ctx.settings.ColorGraphics = !mono;
     ctx.settings.Edit3dAxes = false;  // nobody is there to answer the coordinate-system form
-    const QImage image = doza::RenderSpringView(ctx, view, width, height);
+    const QImage image =
+        view3d ? doza::RenderScreenDrawing(ctx, width, height, [](doza::AppContext& c) { doza::Show3DView(c, 3, 1); })
+               : doza::RenderSpringView(ctx, view, width, height);
     if (image.isNull()) {
-        std::cerr << "doza13-render: view " << view << " was not drawn\n";
+        std::cerr << "doza13-render: view " << positional[1] << " was not drawn\n";
         return 1;
     }
     std::string error;

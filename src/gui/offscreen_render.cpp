@@ -19,13 +19,16 @@ QImage RenderDisplayList(DisplayList& display, const ReplayOptions& options, boo
     return image;
 }
 
-QImage RenderSpringView(AppContext& ctx, int view, int width, int height) {
+QImage RenderScreenDrawing(AppContext& ctx, int width, int height, const std::function<void(AppContext&)>& draw) {
     ctx.settings.DrawingAreaWidth = width;
     ctx.settings.DrawingAreaHeight = height;
     ResetView(ctx.display, ctx.settings);
     ctx.AbortFlag = false;
-    DrawSpringViews(ctx, 3, view);
-    if (ctx.AbortFlag) return QImage();
+    draw(ctx);
+    if (ctx.AbortFlag || ctx.display.Records.empty()) {
+        ctx.AbortFlag = true;
+        return QImage();
+    }
     bool completed = false;
     QImage image = RenderDisplayList(ctx.display, ScreenReplayOptions(ctx.settings), &completed);
     if (!completed) {
@@ -33,6 +36,10 @@ QImage RenderSpringView(AppContext& ctx, int view, int width, int height) {
         return QImage();
     }
     return image;
+}
+
+QImage RenderSpringView(AppContext& ctx, int view, int width, int height) {
+    return RenderScreenDrawing(ctx, width, height, [view](AppContext& c) { DrawSpringViews(c, 3, view); });
 }
 
 bool WritePng(const QImage& image, const std::string& path, std::string& error) {

@@ -398,12 +398,14 @@ TEST(OffscreenRender, ToolWritesThePngOfAViewAndRefusesBadRequests) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(640, 480));
     EXPECT_NE(Drawn(image), QRect());
+    ASSERT_EQ(RunRenderTool({example, "3d", "three.png", "320x240"}, folder), 0);
+    EXPECT_EQ(QImage(QString::fromStdString(folder / "three.png")).size(), QSize(320, 240));
 
     struct Refusal {
         QStringList arguments;
         int exitCode;
     };
-    for (const Refusal& r : {Refusal{{example, "9", "bad.png"}, 2}, Refusal{{example, "3"}, 2},
+    for (const Refusal& r : {Refusal{{example, "9", "bad.png"}, 2}, Refusal{{example, "4d", "bad.png"}, 2}, Refusal{{example, "3"}, 2},
                              Refusal{{example, "3", "bad.png", "10x10"}, 2},
                              Refusal{{"missing.z13", "3", "bad.png"}, 1},
                              Refusal{{example, "3", "no/such/folder/bad.png"}, 1}}) {
