@@ -6,6 +6,7 @@
 #include <QPolygon>
 #include <QThread>
 #include <cmath>
+#include <numbers>
 
 #include "qt_ui.h"
 
@@ -26,7 +27,7 @@ Qt::PenStyle QtStyleOf(CanvasLineStyle style) {
 }
 
 // Angle of a point seen from the centre, in degrees counter-clockwise on the screen.
-qreal ScreenAngle(qreal cx, qreal cy, CanvasPoint p) { return std::atan2(cy - p.y, p.x - cx) * 180 / M_PI; }
+qreal ScreenAngle(qreal cx, qreal cy, CanvasPoint p) { return std::atan2(cy - p.y, p.x - cx) * 180 / std::numbers::pi; }
 
 }  // namespace
 
