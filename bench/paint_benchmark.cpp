@@ -43,8 +43,8 @@ struct Fixture {
             auto parsed = doza::ParseDisplayRecord(record);
             if (!parsed || parsed->code != doza::kRecordLine) continue;
             const auto& n = parsed->numbers;
-            pixels.emplace_back(doza::PixelX(mapping, n[0]), doza::PixelY(mapping, n[1]), doza::PixelX(mapping, n[2]),
-                                doza::PixelY(mapping, n[3]));
+            pixels.emplace_back(doza::PixelX(mapping, n[0]), doza::PixelY(mapping, n[1]),
+                                doza::PixelX(mapping, n[2]), doza::PixelY(mapping, n[3]));
         }
     }
 };
@@ -60,7 +60,8 @@ void PaintDisplayListRecords(benchmark::State& state) {
     const doza::ReplayOptions options;
     for (auto _ : state) {
         QPainter painter(&image);
-        if (!doza::PaintDisplayList(painter, fixture.display, options, true)) state.SkipWithError("replay stopped");
+        if (!doza::PaintDisplayList(painter, fixture.display, options, true))
+            state.SkipWithError("replay stopped");
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -48,17 +48,22 @@ bool SplitRecord(const std::string& record, Fields& fields) {
 
 CanvasLineStyle LineStyleOf(int style) {
     switch (style) {
-        case 1: return CanvasLineStyle::Dotted;
-        case 2: return CanvasLineStyle::DashDot;
-        case 3: return CanvasLineStyle::Dashed;
-        default: return CanvasLineStyle::Solid;
+        case 1:
+            return CanvasLineStyle::Dotted;
+        case 2:
+            return CanvasLineStyle::DashDot;
+        case 3:
+            return CanvasLineStyle::Dashed;
+        default:
+            return CanvasLineStyle::Solid;
     }
 }
 
 // World to device pixels: the window's mapping, then the printer's when printing.
 class Mapping {
 public:
-    Mapping(const DisplayList& display, const ReplayOptions& options) : display_(display), options_(options) {}
+    Mapping(const DisplayList& display, const ReplayOptions& options)
+        : display_(display), options_(options) {}
 
     int X(Real x) const {
         if (!options_.printer) return PixelX(display_, x);
@@ -185,7 +190,8 @@ bool ReplayDisplayList(DisplayList& display, DisplayCanvas& canvas, const Replay
                 canvas.Line(map.X(n[0]), map.Y(n[1]), map.X(n[2]), map.Y(n[3]));
                 break;
             case kRecordCircle:
-                canvas.Ellipse(map.X(n[0] - n[2]), map.Y(n[1] + n[2]), map.X(n[0] + n[2]), map.Y(n[1] - n[2]));
+                canvas.Ellipse(map.X(n[0] - n[2]), map.Y(n[1] + n[2]), map.X(n[0] + n[2]),
+                               map.Y(n[1] - n[2]));
                 break;
             case kRecordArc:
                 canvas.Arc(map.X(n[0]), map.Y(n[3]), map.X(n[2]), map.Y(n[1]), map.Point(n[4], n[5]),

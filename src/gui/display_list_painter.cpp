@@ -18,16 +18,22 @@ constexpr std::size_t kLineBatch = 4096;
 
 Qt::PenStyle QtStyleOf(CanvasLineStyle style) {
     switch (style) {
-        case CanvasLineStyle::Dotted: return Qt::DotLine;
-        case CanvasLineStyle::DashDot: return Qt::DashDotLine;
-        case CanvasLineStyle::Dashed: return Qt::DashLine;
-        case CanvasLineStyle::Solid: break;
+        case CanvasLineStyle::Dotted:
+            return Qt::DotLine;
+        case CanvasLineStyle::DashDot:
+            return Qt::DashDotLine;
+        case CanvasLineStyle::Dashed:
+            return Qt::DashLine;
+        case CanvasLineStyle::Solid:
+            break;
     }
     return Qt::SolidLine;
 }
 
 // Angle of a point seen from the centre, in degrees counter-clockwise on the screen.
-qreal ScreenAngle(qreal cx, qreal cy, CanvasPoint p) { return std::atan2(cy - p.y, p.x - cx) * 180 / std::numbers::pi; }
+qreal ScreenAngle(qreal cx, qreal cy, CanvasPoint p) {
+    return std::atan2(cy - p.y, p.x - cx) * 180 / std::numbers::pi;
+}
 
 }  // namespace
 
@@ -71,7 +77,8 @@ void PainterCanvas::Arc(int left, int top, int right, int bottom, CanvasPoint st
     const qreal startAngle = ScreenAngle(cx, cy, start);
     qreal span = ScreenAngle(cx, cy, end) - startAngle;
     while (span <= 0) span += 360;  // equal rays draw the whole ellipse
-    painter_.drawArc(box, static_cast<int>(std::lround(startAngle * 16)), static_cast<int>(std::lround(span * 16)));
+    painter_.drawArc(box, static_cast<int>(std::lround(startAngle * 16)),
+                     static_cast<int>(std::lround(span * 16)));
 }
 
 void PainterCanvas::Polygon(const std::array<CanvasPoint, 4>& corners) {
@@ -124,7 +131,8 @@ void PainterCanvas::KeepResponsive() {
         QCoreApplication::processEvents();
 }
 
-bool PaintDisplayList(QPainter& painter, DisplayList& display, const ReplayOptions& options, bool fillBackground) {
+bool PaintDisplayList(QPainter& painter, DisplayList& display, const ReplayOptions& options,
+                      bool fillBackground) {
     if (fillBackground && painter.device())
         painter.fillRect(QRect(0, 0, painter.device()->width(), painter.device()->height()),
                          ToQColor(BackgroundOf(display)));

@@ -49,6 +49,7 @@ QColor ToQColor(Rgb color);
 // Fills the painter's device with the ground of the list (the screen's background) when
 // `fillBackground`, then replays the list. Returns false when a degenerate window record stopped
 // the replay.
-bool PaintDisplayList(QPainter& painter, DisplayList& display, const ReplayOptions& options, bool fillBackground);
+bool PaintDisplayList(QPainter& painter, DisplayList& display, const ReplayOptions& options,
+                      bool fillBackground);
 
 }  // namespace doza

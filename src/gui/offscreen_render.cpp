@@ -19,7 +19,8 @@ QImage RenderDisplayList(DisplayList& display, const ReplayOptions& options, boo
     return image;
 }
 
-QImage RenderScreenDrawing(AppContext& ctx, int width, int height, const std::function<void(AppContext&)>& draw) {
+QImage RenderScreenDrawing(AppContext& ctx, int width, int height,
+                           const std::function<void(AppContext&)>& draw) {
     ctx.settings.DrawingAreaWidth = width;
     ctx.settings.DrawingAreaHeight = height;
     ResetView(ctx.display, ctx.settings);

@@ -18,7 +18,8 @@ QImage RenderDisplayList(DisplayList& display, const ReplayOptions& options, boo
 // Runs `draw` on the screen device into a drawing area of width x height pixels and paints the
 // display list it made. Returns a null image (and the context's AbortFlag set) when nothing was
 // drawn or the painting stopped.
-QImage RenderScreenDrawing(AppContext& ctx, int width, int height, const std::function<void(AppContext&)>& draw);
+QImage RenderScreenDrawing(AppContext& ctx, int width, int height,
+                           const std::function<void(AppContext&)>& draw);
 
 // Draws view `view` (1..6) of the spring on the screen device into a drawing area of
 // width x height pixels and paints it. Returns a null image (and the context's AbortFlag set)

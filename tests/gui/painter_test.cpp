@@ -166,12 +166,13 @@ TEST_F(PainterTest, CircleIsAnOutlineAndArcRunsCounterClockwise) {
                 if (At(image, x + dx, y + dy) == yellow) return true;
         return false;
     };
-    for (auto [x, y] : {std::pair{150, 150}, {50, 150}, {100, 200}, {100, 100}}) EXPECT_TRUE(litNear(x, y)) << x << "," << y;
+    for (auto [x, y] : {std::pair{150, 150}, {50, 150}, {100, 200}, {100, 100}})
+        EXPECT_TRUE(litNear(x, y)) << x << "," << y;
     EXPECT_EQ(At(image, 100, 150), kGround);  // not filled
-    EXPECT_TRUE(litNear(300, 200));            // top of the arc
-    EXPECT_TRUE(litNear(335, 185));            // 45 degrees
-    EXPECT_FALSE(litNear(300, 100));           // bottom
-    EXPECT_FALSE(litNear(250, 150));           // left
+    EXPECT_TRUE(litNear(300, 200));           // top of the arc
+    EXPECT_TRUE(litNear(335, 185));           // 45 degrees
+    EXPECT_FALSE(litNear(300, 100));          // bottom
+    EXPECT_FALSE(litNear(250, 150));          // left
 }
 
 TEST_F(PainterTest, TextIsTurnedByItsEscapement) {
@@ -237,7 +238,9 @@ public:
         CanvasLineStyle style;
         int width;
     };
-    void SetPen(Rgb color, CanvasLineStyle style, int width) override { pens.push_back({color, style, width}); }
+    void SetPen(Rgb color, CanvasLineStyle style, int width) override {
+        pens.push_back({color, style, width});
+    }
     void Line(int x1, int y1, int x2, int y2) override { lines.push_back({x1, y1, x2, y2}); }
     void Ellipse(int, int, int, int) override {}
     void Arc(int, int, int, int, CanvasPoint, CanvasPoint) override {}
@@ -309,7 +312,7 @@ TEST_F(PainterTest, PrinterWidensPensDrawsBlackFramesAndScalesText) {
     for (const auto& pen : canvas.pens) EXPECT_EQ(pen.color, (Rgb{0, 0, 0}));
     ASSERT_EQ(canvas.texts.size(), 1u);
     EXPECT_EQ(canvas.texts[0].font.cellHeight, 32);  // 10 * 1.6 units, twice on the page
-    EXPECT_EQ(canvas.pauses.size(), 0u);              // no pauses on paper
+    EXPECT_EQ(canvas.pauses.size(), 0u);             // no pauses on paper
 
     options.printMonochrome = false;
     RecordingCanvas colour;
@@ -368,7 +371,8 @@ TEST_F(PainterTest, PngIsWrittenWholeOrNotAtAll) {
 TEST(OffscreenRender, QuickSheetOfTheExampleIsDrawn) {
     EnsureApplication();
     test::TestContext t;
-    const std::string project = t.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
+    const std::string project =
+        t.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
     ASSERT_TRUE(LoadProject(t.ctx, project));
     const QImage image = RenderSpringView(t.ctx, 3, 800, 600);
     ASSERT_FALSE(image.isNull());
@@ -405,8 +409,8 @@ TEST(OffscreenRender, ToolWritesThePngOfAViewAndRefusesBadRequests) {
         QStringList arguments;
         int exitCode;
     };
-    for (const Refusal& r : {Refusal{{example, "9", "bad.png"}, 2}, Refusal{{example, "4d", "bad.png"}, 2}, Refusal{{example, "3"}, 2},
-                             Refusal{{example, "3", "bad.png", "10x10"}, 2},
+    for (const Refusal& r : {Refusal{{example, "9", "bad.png"}, 2}, Refusal{{example, "4d", "bad.png"}, 2},
+                             Refusal{{example, "3"}, 2}, Refusal{{example, "3", "bad.png", "10x10"}, 2},
                              Refusal{{"missing.z13", "3", "bad.png"}, 1},
                              Refusal{{example, "3", "no/such/folder/bad.png"}, 1}}) {
         EXPECT_EQ(RunRenderTool(r.arguments, folder), r.exitCode) << r.arguments.join(' ').toStdString();
