@@ -56,18 +56,6 @@ struct Entry {
 bool ReadsTrue(const std::string& line) { return UpperAscii(Trim(line)) == "TRUE"; }
 std::string BoolText(bool value) { return value ? "TRUE" : "FALSE"; }
 
-std::string CutTo(std::string text, std::size_t limit) {
-    if (text.size() > limit) text.resize(limit);
-    return text;
-}
-
-// A text value must stay on its line.
-std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\r' || c == '\n') c = ' ';
-    return text;
-}
-
 using IntCheck = int (*)(int value, const Settings& settings);
 using RealCheck = Real (*)(Real value, const Settings& settings);
 

@@ -1,37 +1,35 @@
 #include "docs/documentation_data.h"
 
+#include "report/text_functions.h"
+
 namespace doza {
 
 namespace {
-void CutTo(std::string& text, std::size_t limit) {
-    if (text.size() > limit) text.resize(limit);
-}
-
 void CutRow(ApprovalRow& row) {
-    CutTo(row.Date, kApprovalDateLimit);
-    CutTo(row.Name, kApprovalNameLimit);
+    row.Date = CutTo(row.Date, kApprovalDateLimit);
+    row.Name = CutTo(row.Name, kApprovalNameLimit);
 }
 }  // namespace
 
 void NormalizeDocumentation(DocumentationData& docs) {
     if (docs.Changes.size() > kMaxChangeEntries) docs.Changes.resize(kMaxChangeEntries);
     for (auto& entry : docs.Changes) {
-        CutTo(entry.ChangeText, kChangeTextLimit);
-        CutTo(entry.Date, kChangeDateLimit);
-        CutTo(entry.Editor, kChangeEditorLimit);
+        entry.ChangeText = CutTo(entry.ChangeText, kChangeTextLimit);
+        entry.Date = CutTo(entry.Date, kChangeDateLimit);
+        entry.Editor = CutTo(entry.Editor, kChangeEditorLimit);
     }
     DrawingInfo& info = docs.Info;
-    CutTo(info.Replaces, kReplacementLimit);
-    CutTo(info.ReplacedBy, kReplacementLimit);
+    info.Replaces = CutTo(info.Replaces, kReplacementLimit);
+    info.ReplacedBy = CutTo(info.ReplacedBy, kReplacementLimit);
     CutRow(info.Drawn);
     CutRow(info.Approved);
     CutRow(info.NormCheck);
     CutRow(info.FourthRow);
     if (info.FreeTextCount > kMaxFreeTexts) info.FreeTextCount = kMaxFreeTexts;
-    for (auto& text : info.FreeTexts) CutTo(text.Text, kFreeTextLimit);
+    for (auto& text : info.FreeTexts) text.Text = CutTo(text.Text, kFreeTextLimit);
     for (auto& link : docs.Documents) {
-        CutTo(link.Program, kDocumentFieldLimit);
-        CutTo(link.File, kDocumentFieldLimit);
+        link.Program = CutTo(link.Program, kDocumentFieldLimit);
+        link.File = CutTo(link.File, kDocumentFieldLimit);
     }
 }
 
@@ -45,7 +43,7 @@ void ResetForNewProject(DocumentationData& docs, const std::string& today) {
     info.NormCheck = {};
     info.FourthRow = {};
     info.Drawn.Date = today;
-    CutTo(info.Drawn.Date, kApprovalDateLimit);
+    info.Drawn.Date = CutTo(info.Drawn.Date, kApprovalDateLimit);
 }
 
 }  // namespace doza

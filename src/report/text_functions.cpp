@@ -129,6 +129,17 @@ std::string LeftPart(const std::string& text, int n) {
     return text.substr(0, static_cast<std::size_t>(std::max(n, 0)));
 }
 
+std::string CutTo(std::string text, std::size_t limit) {
+    if (text.size() > limit) text.resize(limit);
+    return text;
+}
+
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n') c = ' ';
+    return text;
+}
+
 std::string RightPart(const std::string& text, int n) {
     const std::size_t size = static_cast<std::size_t>(std::max(n, 0));
     if (size >= text.size()) return text;

@@ -42,6 +42,10 @@ std::string RemoveBlanks(const std::string& text);
 std::string ReplaceChar(std::string text, char from, char to);
 // The first / last n characters (all of the text when it is shorter).
 std::string LeftPart(const std::string& text, int n);
+// The first `limit` characters: texts are length-limited byte strings.
+[[nodiscard]] std::string CutTo(std::string text, std::size_t limit);
+// Line breaks become blanks, so a text written on a line of its own stays on it.
+[[nodiscard]] std::string OneLine(std::string text);
 std::string RightPart(const std::string& text, int n);
 
 // Longest piece SplitText stores.

@@ -38,18 +38,6 @@ const std::string kChangesMarkerWindows = "\xC4" "NDERUNGEN";
 const std::string kDocumentsMarker = "Dokumente";
 constexpr const char* kProjectFilter = "*.z13|*.z13";
 
-std::string CutTo(std::string text, std::size_t limit) {
-    if (text.size() > limit) text.resize(limit);
-    return text;
-}
-
-// A text on a line of its own cannot hold line breaks.
-std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\r' || c == '\n') c = ' ';
-    return text;
-}
-
 // A text inside a "|"-separated line cannot hold the separator either.
 std::string Field(const std::string& text, std::size_t limit = std::string::npos) {
     std::string field = OneLine(CutTo(text, limit));

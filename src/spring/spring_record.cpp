@@ -1,20 +1,19 @@
 #include "spring/spring_record.h"
 
+#include "report/text_functions.h"
+
 namespace doza {
 
 namespace {
-void CutTo(std::string& text, std::size_t limit) {
-    if (text.size() > limit) text.resize(limit);
-}
 }  // namespace
 
 void NormalizeDrawingTexts(SpringRecord& spring) {
-    CutTo(spring.DrawingName, kDrawingNameLimit);
-    CutTo(spring.DrawingName2, kDrawingName2Limit);
-    CutTo(spring.DrawingNo, kDrawingNoLimit);
-    for (auto& line : spring.RemarkLines) CutTo(line, kRemarkLineLimit);
+    spring.DrawingName = CutTo(spring.DrawingName, kDrawingNameLimit);
+    spring.DrawingName2 = CutTo(spring.DrawingName2, kDrawingName2Limit);
+    spring.DrawingNo = CutTo(spring.DrawingNo, kDrawingNoLimit);
+    for (auto& line : spring.RemarkLines) line = CutTo(line, kRemarkLineLimit);
     spring.RemarkLines[0] = spring.DrawingName + "  Zeichn.Nr.: " + spring.DrawingNo;
-    CutTo(spring.RemarkLines[0], kRemarkLineLimit);
+    spring.RemarkLines[0] = CutTo(spring.RemarkLines[0], kRemarkLineLimit);
 }
 
 }  // namespace doza
