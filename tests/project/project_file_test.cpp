@@ -572,7 +572,7 @@ TEST(ProjectFile, ShippedExampleIsWrittenByTheProgram) {
     d.Info.Drawn = {"15.01.2024", "Zeller"};
     d.Info.Approved = {"16.01.2024", "Berger"};
     d.Info.FreeTextCount = 1;
-    d.Info.FreeTexts[0] = {20, 50, 3.5L, 0, "Kanten entgratet"};
+    d.Info.FreeTexts[0] = {130, 65, 3.5L, 0, "Kanten entgratet"};
 
     const std::string expected = ProjectFileText(t.ctx.settings, s, d);
     const std::string shipped = test::ReadFile(test::SourceDataFile("examples/ring.z13"));
