@@ -350,7 +350,7 @@ std::optional<DisplayRecord> ParseDisplayRecord(const std::string& record) {
     const char* end = begin + record.size();
     auto [codeEnd, codeError] = std::from_chars(begin, end, result.code);
     if (codeError != std::errc()) return std::nullopt;
-    static constexpr int kNumberCount[14] = {0, 0, 0, 3, 4, 8, 2, 1, 1, 4, 8, 1, 1, 1};
+    static constexpr int kNumberCount[14] = {0, 0, 0, 3, 4, 8, 2, 8, 1, 4, 8, 1, 1, 1};
     if (result.code < kRecordCircle || result.code > kRecordSleep) return std::nullopt;
     const char* p = codeEnd;
     for (int i = 0; i < kNumberCount[result.code]; ++i) {

@@ -224,6 +224,11 @@ TEST(DisplayList, RecordsReadBack) {
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text, "a;b");
     EXPECT_EQ(text->numbers, (std::vector<Real>{1.5, 2}));
+    // Every record the list writes reads back whole.
+    for (const auto& record : display.Records) EXPECT_TRUE(ParseDisplayRecord(record)) << record;
+    const auto solid = ParseDisplayRecord(display.Records[3]);
+    ASSERT_TRUE(solid);
+    EXPECT_EQ(solid->numbers, (std::vector<Real>{0, 0, 1, 0, 0, 1, 1, 1}));
     for (const char* bad : {"", "x;1", "4;1;2;3", "4;1;2;3;4;5", "8;x", "99;1", "6;1"})
         EXPECT_FALSE(ParseDisplayRecord(bad)) << bad;
 }
