@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "checkers.h"
+#include "support/external_tools.h"
 #include "support/test_context.h"
 
 namespace doza {
@@ -44,7 +44,8 @@ TEST_P(BatchCad, WritesAValidFileInTheWorkingFolder) {
     }
     const std::string checker = test::Checker(c.device == 1 ? "dxf-check" : "iges-check");
     if (checker.empty()) GTEST_SKIP() << "external checker not installed";
-    const test::Judgement j = test::Judge(checker, file);
+    const test::CommandResult j =
+        test::RunCommand(test::Quoted(checker) + " " + test::Quoted(file) + " 2>&1");
     EXPECT_EQ(j.exitCode, 0) << j.out;
     EXPECT_NE(j.out.find("\"ok\": true"), std::string::npos) << j.out;
 }

@@ -1,15 +1,16 @@
 // The 3D view: projection, the coordinate-system form, and the spring written as true 3D lines.
+#include "drawing/view_3d.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "cad/cad_state.h"
-#include "drawing/view_3d.h"
-#include "checkers.h"
 #include "dxf_entities.h"
 #include "graphics/display_list.h"
 #include "spring/project_file.h"
+#include "support/external_tools.h"
 #include "support/test_context.h"
 
 namespace doza {
@@ -21,11 +22,10 @@ TEST(Project3D, AxesMapAlongTheirAnglesAndMinus360SwitchesOneOff) {
         Real x, y, z;
         double X, Y;
     } cases[] = {
-        {{0, 90, -360}, 2, 3, 5, 2, 3},       // plan view of x-y: z contributes nothing
-        {{0, -360, 90}, 2, 3, 5, 2, 5},       // x-z
-        {{-360, 0, 90}, 2, 3, 5, 3, 5},       // y-z
-        {{180, 270, 45}, 1, 1, 0, -1, -1},
-        {{-15, 90, 210}, 0, 0, 2, -1.7320508075688772, -1},
+        {{0, 90, -360}, 2, 3, 5, 2, 3},  // plan view of x-y: z contributes nothing
+        {{0, -360, 90}, 2, 3, 5, 2, 5},  // x-z
+        {{-360, 0, 90}, 2, 3, 5, 3, 5},  // y-z
+        {{180, 270, 45}, 1, 1, 0, -1, -1}, {{-15, 90, 210}, 0, 0, 2, -1.7320508075688772, -1},
     };
     for (const auto& c : cases) {
         const PointXY p = Project3D(c.angles, c.x, c.y, c.z);
@@ -95,10 +95,12 @@ TEST_F(View3d, SpringIsWrittenAsTrue3dLines) {
         ASSERT_FALSE(t.ctx.AbortFlag);
         EXPECT_EQ(t.ctx.spring.Ldraw, t.ctx.spring.L0);
     }
-    for (const auto& [checker, file] : {std::pair{"dxf-check", "ring.dxf"}, std::pair{"iges-check", "ring.igs"}}) {
+    for (const auto& [checker, file] :
+         {std::pair{"dxf-check", "ring.dxf"}, std::pair{"iges-check", "ring.igs"}}) {
         const std::string path = test::Checker(checker);
         if (path.empty()) continue;
-        const test::Judgement j = test::Judge(path, t.folder / file);
+        const test::CommandResult j =
+            test::RunCommand(test::Quoted(path) + " " + test::Quoted(t.folder / file) + " 2>&1");
         EXPECT_EQ(j.exitCode, 0) << j.out;
     }
     const SpringRecord& s = t.ctx.spring;
@@ -127,7 +129,8 @@ TEST_F(View3d, SpringIsWrittenAsTrue3dLines) {
     // The entity list holds the same lines as 3D records.
     const std::string list = test::ReadFile(t.folder / "ring.txt");
     std::size_t records = 0;
-    for (std::size_t at = list.find("3D_LINE"); at != std::string::npos; at = list.find("3D_LINE", at + 1)) ++records;
+    for (std::size_t at = list.find("3D_LINE"); at != std::string::npos; at = list.find("3D_LINE", at + 1))
+        ++records;
     EXPECT_EQ(records, all.size());
 }
 

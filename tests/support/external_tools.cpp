@@ -1,0 +1,39 @@
+#include "support/external_tools.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace doza::test {
+
+std::string Checker(const std::string& name) {
+    const char* folder = std::getenv("DOZA_VALIDATE_DIR");
+    const std::string path =
+        (folder ? std::string(folder) : std::string(DOZA_SOURCE_DIR) + "/../shared/validate") + "/" + name;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) || !std::filesystem::exists("/usr/bin/python3", error))
+        return {};
+    return path;
+}
+
+CommandResult RunCommand(const std::string& command) {
+    CommandResult result;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, got);
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+}  // namespace doza::test

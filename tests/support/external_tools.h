@@ -1,0 +1,24 @@
+// Test helpers for the external programs some tests call: the independent file checkers beside
+// the project (DXF and IGES readers) and command lines run through the shell.
+#pragma once
+
+#include <string>
+
+namespace doza::test {
+
+// Path of one of the independent checkers ("dxf-check", "iges-check"), or empty when it or
+// Debian's python3 is missing. DOZA_VALIDATE_DIR overrides the folder beside the project.
+std::string Checker(const std::string& name);
+
+struct CommandResult {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Runs a shell command line and collects its standard output.
+CommandResult RunCommand(const std::string& command);
+
+// The text in single quotes for the shell.
+std::string Quoted(const std::string& text);
+
+}  // namespace doza::test
