@@ -60,7 +60,8 @@ TEST(IgesWriter, EveryRecordHasEightyColumnsAndTheTerminateCounts) {
     const auto lines = FileLines(iges);
     ASSERT_FALSE(lines.empty());
     for (const std::string& line : lines) EXPECT_EQ(line.size(), 80u) << line;
-    EXPECT_EQ(lines.back(), std::string("S0000002G0000005D0000004P0000002") + std::string(40, ' ') + "T0000001");
+    EXPECT_EQ(lines.back(),
+              std::string("S0000002G0000005D0000004P0000002") + std::string(40, ' ') + "T0000001");
     EXPECT_EQ(iges.find('\n'), iges.find("\r\n") + 1);
 }
 
@@ -71,20 +72,27 @@ TEST(IgesWriter, ParameterTextsOfTheEntities) {
         std::vector<std::string> parameters;  // P records, columns 1..64 without trailing blanks
     };
     const std::vector<Case> cases = {
-        {"line", [](AppContext& ctx) { CadLine(ctx, 0, 0, 10, 5); }, {"110,0.000,0.000,0.0,10.000,5.000,0.0;"}},
-        {"circle", [](AppContext& ctx) { CadCircle(ctx, 10, 20, 5); },
+        {"line",
+         [](AppContext& ctx) { CadLine(ctx, 0, 0, 10, 5); },
+         {"110,0.000,0.000,0.0,10.000,5.000,0.0;"}},
+        {"circle",
+         [](AppContext& ctx) { CadCircle(ctx, 10, 20, 5); },
          {"100,0.0,10.000,20.000,15.000,20.000,15.000,20.000;"}},
-        {"arc", [](AppContext& ctx) { CadArc(ctx, 0, 0, 0, 90, 2); },
+        {"arc",
+         [](AppContext& ctx) { CadArc(ctx, 0, 0, 0, 90, 2); },
          {"100,0.0,0.000,0.000,2.000,0.000,0.000,2.000;"}},
         {"arc of radius 0", [](AppContext& ctx) { CadArc(ctx, 0, 0, 0, 90, 0); }, {}},
-        {"origin", [](AppContext& ctx) {
+        {"origin",
+         [](AppContext& ctx) {
              CadSetOrigin(ctx, 100, 200);
              CadLine(ctx, 0, 0, 1, 1);
          },
          {"110,100.000,200.000,0.0,101.000,201.000,0.0;"}},
-        {"solid", [](AppContext& ctx) { CadSolid(ctx, 0, 0, 1, 0, 0, 1, 1, 1); },
+        {"solid",
+         [](AppContext& ctx) { CadSolid(ctx, 0, 0, 1, 0, 0, 1, 1, 1); },
          {"106,1,5,0.0,0.000,0.000,1.000,0.000,1.000,1.000,0.000,1.000,", "0.000,0.000;"}},
-        {"text", [](AppContext& ctx) {
+        {"text",
+         [](AppContext& ctx) {
              CadSetTextStyle(ctx, 2, 5, 5, 90);
              CadText(ctx, "AB", 1, 2);
          },
@@ -94,7 +102,8 @@ TEST(IgesWriter, ParameterTextsOfTheEntities) {
         TestContext t;
         const std::string iges = EntitiesOf(t, c.draw);
         std::vector<std::string> parameters;
-        for (const std::string& record : Section(iges, 'P')) parameters.push_back(TrimRight(record.substr(0, 64)));
+        for (const std::string& record : Section(iges, 'P'))
+            parameters.push_back(TrimRight(record.substr(0, 64)));
         EXPECT_EQ(parameters, c.parameters) << c.name;
     }
 }
@@ -104,7 +113,8 @@ TEST(IgesWriter, NumbersFollowTheDecimalPlacesButAlwaysUseThePoint) {
     t.ctx.settings.DecimalPlaces = 5;
     t.ctx.settings.DecimalSeparator = 2;
     const std::string iges = EntitiesOf(t, [](AppContext& ctx) { CadLine(ctx, 0, 0, 10, 5.123456); });
-    EXPECT_EQ(TrimRight(Section(iges, 'P').at(0).substr(0, 64)), "110,0.00000,0.00000,0.0,10.00000,5.12346,0.0;");
+    EXPECT_EQ(TrimRight(Section(iges, 'P').at(0).substr(0, 64)),
+              "110,0.00000,0.00000,0.0,10.00000,5.12346,0.0;");
 }
 
 TEST(IgesWriter, LongTextIsSplitAtTheLastCommaThatFits) {
@@ -193,14 +203,24 @@ TEST(IgesWriter, MissingTemporaryFolderFailsCleanly) {
 }
 
 TEST(IgesWriter, OpenCascadeReadsTheSampleWithTheSameEntities) {
-    const std::string checker = Checker("iges-check");
-    if (checker.empty()) GTEST_SKIP() << "iges-check not present";
     TestContext t;
     WriteIges(t, DrawSampleDrawing);
+    const auto d = Section(ReadFile(t.folder / "sample.igs"), 'D');
+    const std::string reader = IgesReader();
+    if (!reader.empty()) {
+        const CommandResult read = RunCommand(Quoted(reader) + " " + Quoted(t.folder / "sample.igs"));
+        EXPECT_EQ(read.exitCode, 0) << read.out;
+        EXPECT_EQ(read.out.rfind("entities " + std::to_string(d.size() / 2) + " ", 0), 0u) << read.out;
+    }
+    const std::string checker = Checker("iges-check");
+    if (checker.empty()) {
+        if (reader.empty()) GTEST_SKIP() << "no IGES reader installed";
+        return;
+    }
     const CommandResult check = RunCommand(Quoted(checker) + " --strict " + Quoted(t.folder / "sample.igs"));
     EXPECT_EQ(check.exitCode, 0) << check.out;
-    const auto d = Section(ReadFile(t.folder / "sample.igs"), 'D');
-    EXPECT_NE(check.out.find("\"entities\": " + std::to_string(d.size() / 2) + ","), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("\"entities\": " + std::to_string(d.size() / 2) + ","), std::string::npos)
+        << check.out;
     EXPECT_NE(check.out.find("\"roots_without_result\": []"), std::string::npos) << check.out;
 }
 

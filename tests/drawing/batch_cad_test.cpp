@@ -42,6 +42,11 @@ TEST_P(BatchCad, WritesAValidFileInTheWorkingFolder) {
         EXPECT_EQ(content.find("3D_LINE"), std::string::npos);
         return;
     }
+    if (c.device == 2 && !test::IgesReader().empty()) {
+        const test::CommandResult read =
+            test::RunCommand(test::Quoted(test::IgesReader()) + " " + test::Quoted(file));
+        EXPECT_EQ(read.exitCode, 0) << read.out;
+    }
     const std::string checker = test::Checker(c.device == 1 ? "dxf-check" : "iges-check");
     if (checker.empty()) GTEST_SKIP() << "external checker not installed";
     const test::CommandResult j =

@@ -18,6 +18,14 @@ std::string Checker(const std::string& name) {
     return path;
 }
 
+std::string IgesReader() {
+#ifdef DOZA_IGES_READER
+    return DOZA_IGES_READER;
+#else
+    return {};
+#endif
+}
+
 CommandResult RunCommand(const std::string& command) {
     CommandResult result;
     std::FILE* pipe = ::popen(command.c_str(), "r");

@@ -10,6 +10,10 @@ namespace doza::test {
 // Debian's python3 is missing. DOZA_VALIDATE_DIR overrides the folder beside the project.
 std::string Checker(const std::string& name);
 
+// Path of the project's own Open CASCADE IGES reader (tests/tools/iges_read.cpp), or empty when
+// Open CASCADE was not installed at build time.
+std::string IgesReader();
+
 struct CommandResult {
     int exitCode = -1;
     std::string out;
