@@ -12,6 +12,7 @@
 
 #include "config/configuration_file.h"
 #include "report/code_pages.h"
+#include "report/message_log.h"
 #include "report/number_format.h"
 #include "report/text_functions.h"
 #include "shell/app_context.h"
@@ -454,8 +455,16 @@ bool LoadProject(AppContext& ctx, const std::string& name) {
     }
     // The results always belong to the inputs in the record, also after a partial read.
     ctx.AbortFlag = false;
-    LookupMaterial(ctx);
+    const bool materialFound = LookupMaterial(ctx);
     CalculateSpring(ctx);
+    if (!materialFound) {
+        // The calculation empties the log; without its material the spring's results belong
+        // to another material, so the failure stays visible and marks them unusable.
+        PostMessageLine(ctx.messages, kMaterialTableError);
+        ctx.messages.FatalFlag = true;
+        ctx.AbortFlag = true;
+        return false;
+    }
     if (!result.complete) {
         ShowLoadError(ctx, "Datei " + fullName + Utf8ToCp850(" unvollständig oder beschädigt (Zeile ") +
                                std::to_string(result.failedLine) + ") !");

@@ -357,6 +357,23 @@ TEST(ProjectFile, MissingFileIsReportedAndQuietWhileErrorBoxesAreOff) {
     EXPECT_TRUE(cancelled.ui.Saw("open: "));
 }
 
+TEST(ProjectFile, MissingMaterialTableFailsTheLoadAndStaysInTheLog) {
+    TestContext source;
+    FillKnownSpring(source.ctx.spring, source.ctx.docs);
+    source.ctx.shell.CurrentDirectory = source.folder.Path().string() + "/";
+    ASSERT_TRUE(SaveProject(source.ctx, "ring", false));
+
+    TestContext t;
+    t.ctx.settings.DbfDirectory = t.folder.Path().string();  // holds no material table
+    EXPECT_FALSE(LoadProject(t.ctx, source.folder / "ring.z13"));
+    EXPECT_TRUE(t.ctx.AbortFlag);
+    EXPECT_TRUE(t.ctx.messages.FatalFlag);
+    ASSERT_FALSE(t.ctx.messages.Lines.empty());
+    EXPECT_EQ(t.ctx.messages.Lines.back(), "Fatal  : zel9wst DBF error");
+    // The inputs were read all the same.
+    ExpectSameInputs(t.ctx.spring, source.ctx.spring);
+}
+
 TEST(ProjectFile, OpenDialogChoosesFileDirectoryAndName) {
     TestContext t;
     FillKnownSpring(t.ctx.spring, t.ctx.docs);
