@@ -42,17 +42,30 @@ TEST_P(BatchCad, WritesAValidFileInTheWorkingFolder) {
         EXPECT_EQ(content.find("3D_LINE"), std::string::npos);
         return;
     }
-    if (c.device == 2 && !test::IgesReader().empty()) {
+    // Our own readers (ezdxf, Open CASCADE) where installed, and the independent checkers beside
+    // the project where present.
+    bool judged = false;
+    if (c.device == 1) {
+        const test::CommandResult audit = test::AuditDxf(file);
+        if (audit.exitCode != -1) {
+            judged = true;
+            EXPECT_EQ(audit.exitCode, 0) << audit.out;
+        }
+    } else if (!test::IgesReader().empty()) {
+        judged = true;
         const test::CommandResult read =
             test::RunCommand(test::Quoted(test::IgesReader()) + " " + test::Quoted(file));
         EXPECT_EQ(read.exitCode, 0) << read.out;
     }
     const std::string checker = test::Checker(c.device == 1 ? "dxf-check" : "iges-check");
-    if (checker.empty()) GTEST_SKIP() << "external checker not installed";
-    const test::CommandResult j =
-        test::RunCommand(test::Quoted(checker) + " " + test::Quoted(file) + " 2>&1");
-    EXPECT_EQ(j.exitCode, 0) << j.out;
-    EXPECT_NE(j.out.find("\"ok\": true"), std::string::npos) << j.out;
+    if (!checker.empty()) {
+        judged = true;
+        const test::CommandResult j =
+            test::RunCommand(test::Quoted(checker) + " " + test::Quoted(file) + " 2>&1");
+        EXPECT_EQ(j.exitCode, 0) << j.out;
+        EXPECT_NE(j.out.find("\"ok\": true"), std::string::npos) << j.out;
+    }
+    if (!judged) GTEST_SKIP() << "no DXF or IGES reader installed";
 }
 
 std::vector<BatchCase> AllCases() {

@@ -38,6 +38,17 @@ CommandResult RunCommand(const std::string& command) {
     return result;
 }
 
+CommandResult AuditDxf(const std::string& path) {
+    if (RunCommand("/usr/bin/python3 -c 'import ezdxf' 2>/dev/null").exitCode != 0) return {};
+    const std::string script =
+        "import sys, ezdxf\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "auditor = doc.audit()\n"
+        "print('entities', len(doc.modelspace()), 'errors', len(auditor.errors))\n"
+        "sys.exit(1 if auditor.has_errors else 0)\n";
+    return RunCommand("/usr/bin/python3 -c " + Quoted(script) + " " + Quoted(path) + " 2>&1");
+}
+
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
     for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);

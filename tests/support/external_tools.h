@@ -19,6 +19,10 @@ struct CommandResult {
     std::string out;
 };
 
+// Reads a DXF file with Debian's ezdxf and runs its auditor: exit code 0 when the file loads
+// without audit errors. Exit code -1 when python3 or ezdxf is missing.
+CommandResult AuditDxf(const std::string& path);
+
 // Runs a shell command line and collects its standard output.
 CommandResult RunCommand(const std::string& command);
 
