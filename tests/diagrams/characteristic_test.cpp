@@ -1,10 +1,11 @@
 // The characteristic charts and the key value column.
 #include <gtest/gtest.h>
 
+#include "cad/cad_layer.h"
 #include "drawing/characteristic_diagrams.h"
 #include "drawing/diagram.h"
-#include "cad/cad_test_helpers.h"
-#include "drawing_probe.h"
+#include "support/dxf_reader.h"
+#include "support/external_tools.h"
 
 namespace doza::test {
 namespace {
@@ -122,8 +123,8 @@ TEST(KeyValueColumn, FourteenLinesDownFromTheTopInTheUnitSystem) {
         std::vector<std::string> texts;
         for (const auto& e : OfType(all, "TEXT")) {
             EXPECT_EQ(e.layer, "16");
-            EXPECT_NEAR(e.points[0].first, 120, 1e-4);
-            EXPECT_NEAR(e.points[0].second, 100 - 4.0 * static_cast<double>(texts.size()), 1e-4);
+            EXPECT_NEAR(e.points[0].x, 120, 1e-4);
+            EXPECT_NEAR(e.points[0].y, 100 - 4.0 * static_cast<double>(texts.size()), 1e-4);
             texts.push_back(e.text);
         }
         if (units == 0) {

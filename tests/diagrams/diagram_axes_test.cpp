@@ -1,8 +1,9 @@
 // The chart frame: axis rounding, axes and arrows, ticks and labels, the grid, the limits form.
 #include <gtest/gtest.h>
 
+#include "cad/cad_layer.h"
 #include "drawing/diagram.h"
-#include "drawing_probe.h"
+#include "support/dxf_reader.h"
 
 namespace doza::test {
 namespace {
@@ -43,8 +44,8 @@ TEST_P(AxisRounding, LimitsTicksLabelsAndGrid) {
     std::size_t vertical = 0, horizontal = 0;
     for (const auto& e : OfType(all, "LINE", "17")) {
         const auto& p = e.points;
-        if (Near(p[0].second, 0) && Near(p[1].second, 120) && Near(p[0].first, p[1].first)) ++vertical;
-        if (Near(p[0].first, 0) && Near(p[1].first, 160) && Near(p[0].second, p[1].second)) ++horizontal;
+        if (Near(p[0].y, 0) && Near(p[1].y, 120) && Near(p[0].x, p[1].x)) ++vertical;
+        if (Near(p[0].x, 0) && Near(p[1].x, 160) && Near(p[0].y, p[1].y)) ++horizontal;
     }
     EXPECT_EQ(vertical, c.labels.size());
     EXPECT_EQ(horizontal, c.labels.size());
@@ -81,11 +82,11 @@ TEST_P(AxisPresence, AxisLinesAndArrows) {
     EXPECT_EQ(HasLine(all, zeroX, 0, zeroX, 126, "17"), c.yAxis);
     bool right = false, up = false;
     for (const auto& s : OfType(all, "SOLID")) {
-        if (Near(s.points[0].first, 168) && Near(s.points[0].second, zeroY) && Near(s.points[1].first, 168 - 6.4) &&
-            Near(s.points[1].second, zeroY + 0.8))
+        if (Near(s.points[0].x, 168) && Near(s.points[0].y, zeroY) && Near(s.points[1].x, 168 - 6.4) &&
+            Near(s.points[1].y, zeroY + 0.8))
             right = true;
-        if (Near(s.points[0].first, zeroX) && Near(s.points[0].second, 126) && Near(s.points[1].second, 126 - 4.8) &&
-            Near(s.points[1].first, zeroX - 0.6))
+        if (Near(s.points[0].x, zeroX) && Near(s.points[0].y, 126) && Near(s.points[1].y, 126 - 4.8) &&
+            Near(s.points[1].x, zeroX - 0.6))
             up = true;
     }
     EXPECT_EQ(right, c.xAxis);
@@ -114,22 +115,22 @@ TEST(DiagramAxes, TitleAndLabelsArePlacedOnTheArea) {
     const DxfEntity* title = FindText(all, "Federkennlinie   ");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->layer, "4");
-    EXPECT_NEAR(title->points[0].first, 15 + 45 - 17 * 3.5 * 0.5, 1e-4);
-    EXPECT_NEAR(title->points[0].second, 12 + 90 + 3, 1e-4);
+    EXPECT_NEAR(title->points[0].x, 15 + 45 - 17 * 3.5 * 0.5, 1e-4);
+    EXPECT_NEAR(title->points[0].y, 12 + 90 + 3, 1e-4);
     EXPECT_NEAR(title->height, 3.15, 1e-4);
     // x labels: 3 % of xmax to the left of the tick, 7 % of the range below the area.
     const DxfEntity* label = FindText(all, "2.5");
     ASSERT_NE(label, nullptr);
-    EXPECT_NEAR(label->points[0].first, 15 + 90 - 0.03 * 90, 1e-4);
-    EXPECT_NEAR(label->points[0].second, 12 - 0.07 * 90, 1e-4);
+    EXPECT_NEAR(label->points[0].x, 15 + 90 - 0.03 * 90, 1e-4);
+    EXPECT_NEAR(label->points[0].y, 12 - 0.07 * 90, 1e-4);
     EXPECT_NEAR(label->height, 2.3 * 0.9, 1e-4);
     const DxfEntity* xTitle = FindText(all, " s[mm]");
     ASSERT_NE(xTitle, nullptr);
-    EXPECT_NEAR(xTitle->points[0].first, 15 + 1.06 * 90, 1e-4);
+    EXPECT_NEAR(xTitle->points[0].x, 15 + 1.06 * 90, 1e-4);
     const DxfEntity* yTitle = FindText(all, "F[N]");
     ASSERT_NE(yTitle, nullptr);
-    EXPECT_NEAR(yTitle->points[0].first, 15 - 0.1 * 90, 1e-4);
-    EXPECT_NEAR(yTitle->points[0].second, 12 + 1.07 * 90, 1e-4);
+    EXPECT_NEAR(yTitle->points[0].x, 15 - 0.1 * 90, 1e-4);
+    EXPECT_NEAR(yTitle->points[0].y, 12 + 1.07 * 90, 1e-4);
     EXPECT_NE(FindText(all, "350"), nullptr);
     EXPECT_NEAR(static_cast<double>(t.ctx.diagram.ystep), 50, 1e-9);
 }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/diagram.h"
-#include "drawing_probe.h"
+#include "support/dxf_reader.h"
 
 namespace doza::test {
 namespace {
@@ -33,10 +33,10 @@ TEST_P(ClipLine, DrawsTheVisiblePart) {
     const auto lines = OfType(all, "LINE");
     ASSERT_EQ(lines.size(), c.drawn ? 1u : 0u);
     if (!c.drawn) return;
-    EXPECT_NEAR(lines[0].points[0].first, 10 * c.cx1, 1e-4);
-    EXPECT_NEAR(lines[0].points[0].second, 10 * c.cy1, 1e-4);
-    EXPECT_NEAR(lines[0].points[1].first, 10 * c.cx2, 1e-4);
-    EXPECT_NEAR(lines[0].points[1].second, 10 * c.cy2, 1e-4);
+    EXPECT_NEAR(lines[0].points[0].x, 10 * c.cx1, 1e-4);
+    EXPECT_NEAR(lines[0].points[0].y, 10 * c.cy1, 1e-4);
+    EXPECT_NEAR(lines[0].points[1].x, 10 * c.cx2, 1e-4);
+    EXPECT_NEAR(lines[0].points[1].y, 10 * c.cy2, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,8 +83,8 @@ TEST(DiagramLines, PointMarkHasDropLinesAndALabelOverThePoint) {
     // Height H * 0.025, width W * 0.02; centred halfway between the area's left edge and the point.
     EXPECT_NEAR(label->height, 2.5, 1e-4);
     const double widthFactor = static_cast<double>(t.ctx.settings.CadTextWidthFactor) * 2.0 / 2.5;
-    EXPECT_NEAR(label->points[0].first, 20 - 6 * 0.5 * 2.5 * widthFactor, 1e-4);
-    EXPECT_NEAR(label->points[0].second, 61, 1e-4);
+    EXPECT_NEAR(label->points[0].x, 20 - 6 * 0.5 * 2.5 * widthFactor, 1e-4);
+    EXPECT_NEAR(label->points[0].y, 61, 1e-4);
 }
 
 TEST(DiagramLines, ArrowKindsPointTheirWayAndUnknownKindsDrawNothing) {
@@ -96,9 +96,9 @@ TEST(DiagramLines, ArrowKindsPointTheirWayAndUnknownKindsDrawNothing) {
     ASSERT_EQ(solids.size(), 5u);
     const std::pair<double, double> firstCorner[] = {{2, 21}, {2, 21}, {9, 12}, {18, 21}, {9, 28}};
     for (std::size_t i = 0; i < solids.size(); ++i) {
-        EXPECT_NEAR(solids[i].points[0].first, 10, 1e-4);
-        EXPECT_NEAR(solids[i].points[1].first, firstCorner[i].first, 1e-4) << i;
-        EXPECT_NEAR(solids[i].points[1].second, firstCorner[i].second, 1e-4) << i;
+        EXPECT_NEAR(solids[i].points[0].x, 10, 1e-4);
+        EXPECT_NEAR(solids[i].points[1].x, firstCorner[i].first, 1e-4) << i;
+        EXPECT_NEAR(solids[i].points[1].y, firstCorner[i].second, 1e-4) << i;
     }
 }
 
@@ -113,8 +113,8 @@ TEST(DiagramLines, TextStyleScalesWithTheArea) {
     const DxfEntity* a = FindText(all, "A");
     ASSERT_NE(a, nullptr);
     EXPECT_NEAR(a->height, 7, 1e-4);
-    EXPECT_NEAR(a->points[0].first, 160, 1e-4);
-    EXPECT_NEAR(a->points[0].second, 50, 1e-4);
+    EXPECT_NEAR(a->points[0].x, 160, 1e-4);
+    EXPECT_NEAR(a->points[0].y, 50, 1e-4);
 }
 
 TEST(DiagramLines, ResetRestoresTheAreaButKeepsTheUserLimits) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "drawing/hatching.h"
-#include "drawing_probe.h"
+#include "support/dxf_reader.h"
 
 namespace doza::test {
 namespace {
@@ -26,7 +26,7 @@ TEST_P(HatchRectangleCases, OutlineAndLinesInsideTheRectangle) {
     const auto all = DrawToDxf(t, [&](AppContext& ctx) { HatchRectangle(ctx, 0, 0, 10, 2, c.spacing, c.angle); });
     const auto outlines = OfType(all, "POLYLINE", "5");
     ASSERT_EQ(outlines.size(), 1u);
-    EXPECT_EQ(outlines[0].points, (std::vector<std::pair<double, double>>{{0, 0}, {10, 0}, {10, 2}, {0, 2}, {0, 0}}));
+    EXPECT_EQ(outlines[0].points, (std::vector<DxfPoint>{{0, 0}, {10, 0}, {10, 2}, {0, 2}, {0, 0}}));
 
     const auto lines = OfType(all, "LINE", "3");
     ASSERT_EQ(lines.size(), c.lines);
@@ -34,13 +34,13 @@ TEST_P(HatchRectangleCases, OutlineAndLinesInsideTheRectangle) {
     std::vector<double> intercepts;
     for (const auto& line : lines) {
         const auto& p = line.points;
-        for (const auto& [x, y] : p) {
+        for (const auto& [x, y, z] : p) {
             EXPECT_TRUE(x >= -1e-6 && x <= 10 + 1e-6 && y >= -1e-6 && y <= 2 + 1e-6);
             // Each end lies on the border.
             EXPECT_TRUE(Near(x, 0) || Near(x, 10) || Near(y, 0) || Near(y, 2)) << x << " " << y;
         }
-        EXPECT_NEAR((p[1].second - p[0].second) / (p[1].first - p[0].first), c.slope, 1e-4);
-        intercepts.push_back(p[0].second - c.slope * p[0].first);
+        EXPECT_NEAR((p[1].y - p[0].y) / (p[1].x - p[0].x), c.slope, 1e-4);
+        intercepts.push_back(p[0].y - c.slope * p[0].x);
     }
     if (c.perpendicularGap > 0) {
         std::sort(intercepts.begin(), intercepts.end());

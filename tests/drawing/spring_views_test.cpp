@@ -15,18 +15,18 @@
 #include "drawing/quick_sheet.h"
 #include "drawing/spring_drawing.h"
 #include "drawing/spring_views.h"
-#include "dxf_entities.h"
 #include "report/text_functions.h"
 #include "spring/calculation.h"
 #include "spring/project_file.h"
+#include "support/dxf_reader.h"
 #include "support/test_context.h"
 
 namespace doza {
 namespace {
 
-using test::Entity;
+using test::DxfEntity;
+using test::DxfPoint;
 using test::Near;
-using test::Point3d;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -48,16 +48,16 @@ protected:
         ASSERT_FALSE(t.ctx.messages.FatalFlag) << n;
     }
 
-    std::vector<Entity> Draw(int view) {
+    std::vector<DxfEntity> Draw(int view) {
         DrawSpringViews(t.ctx, kCadDxf, view);
         EXPECT_FALSE(t.ctx.AbortFlag);
         return test::ReadDxfEntities(test::ReadFile(t.folder / "ring.dxf"));
     }
 
-    static std::vector<const Entity*> Select(const std::vector<Entity>& all, const std::string& type,
+    static std::vector<const DxfEntity*> Select(const std::vector<DxfEntity>& all, const std::string& type,
                                              const std::string& block, const std::string& layer = "") {
-        std::vector<const Entity*> found;
-        for (const Entity& e : all)
+        std::vector<const DxfEntity*> found;
+        for (const DxfEntity& e : all)
             if (e.type == type && e.block == block && (layer.empty() || e.layer == layer)) found.push_back(&e);
         return found;
     }
@@ -66,7 +66,7 @@ protected:
 };
 
 // Angle in degrees (0..360) of a radial line's middle.
-double LineAngle(const Entity& e) {
+double LineAngle(const DxfEntity& e) {
     const double a = std::atan2(e.points[0].y + e.points[1].y, e.points[0].x + e.points[1].x) * 180 / kPi;
     return a < -1e-6 ? a + 360 : a;
 }
@@ -79,7 +79,7 @@ TEST_F(SpringViews, TopViewHasBothRingsAndThreeMarksPerTroughAndCrest) {
         const SpringRecord& s = t.ctx.spring;
 
         std::multiset<double> radii;
-        for (const Entity* c : Select(all, "CIRCLE", "draw1", "5")) {
+        for (const DxfEntity* c : Select(all, "CIRCLE", "draw1", "5")) {
             EXPECT_TRUE(Near(c->points[0].x, 0) && Near(c->points[0].y, 0));
             radii.insert(c->radius);
         }
@@ -124,14 +124,14 @@ TEST_F(SpringViews, SideViewHasFourEdgeCurvesAndTheLeftSectionByWaveParity) {
             ASSERT_EQ(chains[c].size(), 181u);
             EXPECT_TRUE(Near(chains[c].front(), {diameters[c] / 2, bases[c], 0}));
             // The first crest at 180/n degrees, at the top.
-            const Point3d crest = chains[c][180 / n];
+            const DxfPoint crest = chains[c][180 / n];
             EXPECT_NEAR(crest.y, bases[c] + sc, 1e-6);
         }
 
         // The left section: at the bottom for an even count, at the top for an odd one.
         const double h = n % 2 == 0 ? 0 : sc;
         bool found = false;
-        for (const Entity* p : Select(all, "POLYLINE", "draw2", "5")) {
+        for (const DxfEntity* p : Select(all, "POLYLINE", "draw2", "5")) {
             double xmax = -1e9, ymin = 1e9, ymax = -1e9;
             for (const auto& q : p->points) xmax = std::max(xmax, q.x), ymin = std::min(ymin, q.y), ymax = std::max(ymax, q.y);
             if (xmax < 0) {
@@ -151,9 +151,9 @@ TEST_F(SpringViews, FreeHeightDimensionEndsAtTheFirstCrest) {
         SetWaves(n);
         const auto all = Draw(kViewDimensioned);
         const SpringRecord& s = t.ctx.spring;
-        const Point3d crest{static_cast<double>(s.De / 2 * std::cos(kPi / n)), static_cast<double>(s.L0), 0};
+        const DxfPoint crest{static_cast<double>(s.De / 2 * std::cos(kPi / n)), static_cast<double>(s.L0), 0};
         bool found = false;
-        for (const Entity* e : Select(all, "LINE", "draw2", "3"))
+        for (const DxfEntity* e : Select(all, "LINE", "draw2", "3"))
             if (Near(e->points[0], crest)) {
                 found = true;
                 EXPECT_NEAR(e->points[1].y, static_cast<double>(s.L0), 1e-6);
@@ -161,7 +161,7 @@ TEST_F(SpringViews, FreeHeightDimensionEndsAtTheFirstCrest) {
             }
         EXPECT_TRUE(found);
         bool text = false;
-        for (const Entity* e : Select(all, "TEXT", "draw2"))
+        for (const DxfEntity* e : Select(all, "TEXT", "draw2"))
             if (e->text == "4") text = true;
         EXPECT_TRUE(text) << "the free height of the example is 4 mm";
     }
@@ -188,7 +188,7 @@ TEST_F(SpringViews, QuickSheetDefinesTheViewsButDoesNotInsertThem) {
     EXPECT_FALSE(Select(all, "LINE", "draw2").empty());
     EXPECT_TRUE(Select(all, "INSERT", "").empty());
     std::set<std::string> texts;
-    for (const Entity* e : Select(all, "TEXT", "")) texts.insert(e->text);
+    for (const DxfEntity* e : Select(all, "TEXT", "")) texts.insert(e->text);
     for (const char* expected : {" ABMESSUNGEN", " WERKSTOFF", " i", "  L [mm]", " sig.b. MPa", " z", " De"})
         EXPECT_TRUE(texts.count(expected)) << expected;
     // The material name without the padding of its table field.
@@ -214,13 +214,13 @@ TEST_F(SpringViews, ProductionDrawingPlacesFrameAndScaledViews) {
     }
     // The sheet edge: 210 x 297 on layer 3 of the frame block.
     std::set<std::pair<long, long>> corners;
-    for (const Entity* e : Select(all, "LINE", "frame_1", "3"))
+    for (const DxfEntity* e : Select(all, "LINE", "frame_1", "3"))
         for (const auto& p : e->points)
             if ((Near(p.x, 0) || Near(p.x, 210)) && (Near(p.y, 0) || Near(p.y, 297)))
                 corners.insert({std::lround(p.x), std::lround(p.y)});
     EXPECT_EQ(corners.size(), 4u);
     std::set<std::string> texts;
-    for (const Entity* e : Select(all, "TEXT", "")) texts.insert(e->text);
+    for (const DxfEntity* e : Select(all, "TEXT", "")) texts.insert(e->text);
     EXPECT_TRUE(texts.count("Anzahl Wellen:  N = 3"));
 }
 
@@ -250,11 +250,11 @@ TEST(ProductionDrawingScale, NeitherHeightNorDiameterLeavesItsRoom) {
 TEST_F(SpringViews, ForceDeflectionChartRunsFromOriginToSolid) {
     const auto all = Draw(kViewForceDeflection);
     const SpringRecord& s = t.ctx.spring;
-    const Point3d from{static_cast<double>(DiaMapX(t.ctx, 0)), static_cast<double>(DiaMapY(t.ctx, 0)), 0};
-    const Point3d to{static_cast<double>(DiaMapX(t.ctx, s.sc)), static_cast<double>(DiaMapY(t.ctx, s.Fc)), 0};
+    const DxfPoint from{static_cast<double>(DiaMapX(t.ctx, 0)), static_cast<double>(DiaMapY(t.ctx, 0)), 0};
+    const DxfPoint to{static_cast<double>(DiaMapX(t.ctx, s.sc)), static_cast<double>(DiaMapY(t.ctx, s.Fc)), 0};
     EXPECT_TRUE(Near(from, {15, 12, 0}));  // the chart's area starts at (15, 12)
     bool found = false;
-    for (const Entity* e : Select(all, "LINE", "", "19"))
+    for (const DxfEntity* e : Select(all, "LINE", "", "19"))
         if (Near(e->points[0], from) && Near(e->points[1], to)) found = true;
     EXPECT_TRUE(found);
 }
@@ -288,7 +288,7 @@ TEST_F(SpringViews, TextTableRowsAreBandsBelowTheTitle) {
     // Row bottoms at 100 - 8 and 100 - 12; separators across each band at the three borders.
     const double right = 10 + 0.9 * 2 * 10;
     int bottoms = 0, separators = 0;
-    for (const Entity& e : all) {
+    for (const DxfEntity& e : all) {
         if (e.type != "LINE" || e.layer != "17") continue;
         const auto& a = e.points[0];
         const auto& b = e.points[1];
@@ -300,8 +300,8 @@ TEST_F(SpringViews, TextTableRowsAreBandsBelowTheTitle) {
     EXPECT_EQ(bottoms, 2);
     EXPECT_EQ(separators, 6);
 
-    std::vector<std::pair<std::string, Point3d>> texts;
-    for (const Entity& e : all)
+    std::vector<std::pair<std::string, DxfPoint>> texts;
+    for (const DxfEntity& e : all)
         if (e.type == "TEXT") {
             EXPECT_EQ(e.layer, "18");
             texts.emplace_back(e.text, e.points[0]);

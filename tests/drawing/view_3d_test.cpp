@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "cad/cad_state.h"
-#include "dxf_entities.h"
 #include "graphics/display_list.h"
 #include "spring/project_file.h"
+#include "support/dxf_reader.h"
 #include "support/external_tools.h"
 #include "support/test_context.h"
 

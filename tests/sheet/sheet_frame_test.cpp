@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "cad/cad_layer.h"
-#include "cad/cad_test_helpers.h"
-#include "diagrams/drawing_probe.h"
 #include "drawing/drawing_texts.h"
 #include "drawing/sheet_frame.h"
 #include "report/date_time.h"
+#include "support/dxf_reader.h"
+#include "support/external_tools.h"
 
 namespace doza::test {
 namespace {
@@ -65,8 +65,8 @@ TEST(SheetFrame, FixedTextsNoticesAndDrawingTexts) {
     for (const auto& c : cases) {
         const DxfEntity* e = FindText(all, c.text);
         ASSERT_NE(e, nullptr) << c.text;
-        EXPECT_NEAR(e->points[0].first, c.x, 1e-4) << c.text;
-        EXPECT_NEAR(e->points[0].second, c.y, 1e-4) << c.text;
+        EXPECT_NEAR(e->points[0].x, c.x, 1e-4) << c.text;
+        EXPECT_NEAR(e->points[0].y, c.y, 1e-4) << c.text;
         EXPECT_NEAR(e->height, c.height, 1e-4) << c.text;
         EXPECT_NEAR(e->rotation, c.rotation, 1e-4) << c.text;
         EXPECT_EQ(e->layer, c.layer) << c.text;
@@ -81,13 +81,13 @@ TEST(SheetFrame, ApprovalValuesAndReplacementTextsOnlyWhenGiven) {
     info.Replaces = "Z-0815";
     auto all = DrawSheet(t);
     ASSERT_NE(FindText(all, "Meier"), nullptr);
-    EXPECT_NEAR(FindText(all, "Meier")->points[0].second, 35.6, 1e-4);
+    EXPECT_NEAR(FindText(all, "Meier")->points[0].y, 35.6, 1e-4);
     ASSERT_NE(FindText(all, "03.04.2024"), nullptr);
-    EXPECT_NEAR(FindText(all, "03.04.2024")->points[0].first, 83.5, 1e-4);
-    EXPECT_NEAR(FindText(all, "03.04.2024")->points[0].second, 23.0, 1e-4);
+    EXPECT_NEAR(FindText(all, "03.04.2024")->points[0].x, 83.5, 1e-4);
+    EXPECT_NEAR(FindText(all, "03.04.2024")->points[0].y, 23.0, 1e-4);
     const DxfEntity* replaces = FindText(all, "Ersatz f\x81r Z-0815");
     ASSERT_NE(replaces, nullptr);
-    EXPECT_NEAR(replaces->points[0].first, 118, 1e-4);
+    EXPECT_NEAR(replaces->points[0].x, 118, 1e-4);
     for (const auto& e : OfType(all, "TEXT")) EXPECT_NE(e.text.rfind("Ersetzt durch", 0), 0u);
 }
 
@@ -110,7 +110,7 @@ TEST_P(ChangeRows, LastEightEntriesGrowUpwardsWithTheirIndex) {
     for (std::size_t k = 1; k <= c.indexes.size(); ++k) {
         const double y = 6.5 + 4.2 * static_cast<double>(k);
         for (const auto& e : OfType(all, "TEXT"))
-            if (Near(e.points[0].first, 21) && Near(e.points[0].second, y)) {
+            if (Near(e.points[0].x, 21) && Near(e.points[0].y, y)) {
                 indexes.push_back(e.text);
                 EXPECT_EQ(e.layer, "3");
                 EXPECT_NEAR(e.height, 1.7, 1e-4);
@@ -118,13 +118,13 @@ TEST_P(ChangeRows, LastEightEntriesGrowUpwardsWithTheirIndex) {
     }
     EXPECT_EQ(indexes, c.indexes);
     // Nothing above the eighth row.
-    for (const auto& e : OfType(all, "TEXT")) EXPECT_FALSE(Near(e.points[0].first, 21) && e.points[0].second > 41);
+    for (const auto& e : OfType(all, "TEXT")) EXPECT_FALSE(Near(e.points[0].x, 21) && e.points[0].y > 41);
     if (c.entries == 0) return;
     const int first = c.entries <= 8 ? 1 : c.entries - 7;
     const DxfEntity* text = FindText(all, "Aenderung " + std::to_string(first));
     ASSERT_NE(text, nullptr);
-    EXPECT_NEAR(text->points[0].first, 27, 1e-4);
-    EXPECT_NEAR(text->points[0].second, 10.7, 1e-4);
+    EXPECT_NEAR(text->points[0].x, 27, 1e-4);
+    EXPECT_NEAR(text->points[0].y, 10.7, 1e-4);
     const DxfEntity* older = FindText(all, "Aenderung " + std::to_string(first - 1));
     EXPECT_EQ(older, nullptr);
 }
@@ -153,7 +153,7 @@ TEST(SheetFrame, FreeTextWithoutHeightKeepsThePreviousStyle) {
     EXPECT_NEAR(first->rotation, 30, 1e-4);
     EXPECT_NEAR(second->height, 4, 1e-4);
     EXPECT_NEAR(second->rotation, 30, 1e-4);
-    EXPECT_NEAR(second->points[0].second, 90, 1e-4);
+    EXPECT_NEAR(second->points[0].y, 90, 1e-4);
 }
 
 struct MarginCase {
@@ -174,18 +174,18 @@ TEST_P(MarginLines, MakerLineFileNameAndDateFollowTheirSwitches) {
     EXPECT_EQ(maker != nullptr, !c.hideMaker);
     if (maker) {
         // Above the sheet, inside the sheet extents.
-        EXPECT_NEAR(maker->points[0].first, 1, 1e-4);
-        EXPECT_NEAR(maker->points[0].second, 300, 1e-4);
+        EXPECT_NEAR(maker->points[0].x, 1, 1e-4);
+        EXPECT_NEAR(maker->points[0].y, 300, 1e-4);
         EXPECT_NEAR(maker->height, 3.5, 1e-4);
     }
     bool file = false, date = false;
     for (const auto& e : OfType(all, "TEXT")) {
-        if (Near(e.points[0].first, 18) && Near(e.points[0].second, 1)) {
+        if (Near(e.points[0].x, 18) && Near(e.points[0].y, 1)) {
             file = true;
             EXPECT_EQ(e.text, t.folder / "probe.z13");
             EXPECT_NEAR(e.height, 1.5, 1e-4);
         }
-        if (Near(e.points[0].first, 186) && Near(e.points[0].second, 1)) {
+        if (Near(e.points[0].x, 186) && Near(e.points[0].y, 1)) {
             date = true;
             EXPECT_EQ(e.text.rfind(TodayText(t.ctx.settings) + " ", 0), 0u);
         }
@@ -246,7 +246,7 @@ TEST(SheetFrame, SheetBlockLoadsInAnIndependentReader) {
     ASSERT_FALSE(t.ctx.AbortFlag);
     const CommandResult result = RunCommand(Quoted(checker) + " --strict " + Quoted(t.folder / "sheet.dxf"));
     EXPECT_EQ(result.exitCode, 0) << result.out;
-    const auto all = ParseDxf(ReadFile(t.folder / "sheet.dxf"));
+    const auto all = ReadDxfEntities(ReadFile(t.folder / "sheet.dxf"));
     const DxfEntity* name = FindText(all, "Wellfeder");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->block, "frame_1");
@@ -282,7 +282,7 @@ TEST(SheetLogo, DrawnOutInThePlotFileSoNoUndefinedBlockIsReferenced) {
         CadBeginEntities(t.ctx);
         CadInsert(t.ctx, "frame_1", 0, 0, 0, 1, 1);
         CadCloseDrawing(t.ctx);
-        const auto all = ParseDxf(ReadFile(t.folder / "kalipen.dxf"));
+        const auto all = ReadDxfEntities(ReadFile(t.folder / "kalipen.dxf"));
         // The logo's line moved to (75, 10), inside the block of the sheet.
         EXPECT_EQ(HasLine(all, 76, 12, 96, 17, "3"), !hidden);
         for (const auto& insert : OfType(all, "INSERT")) EXPECT_EQ(insert.text, "frame_1");
