@@ -14,14 +14,11 @@ namespace {
 // Entities written through `device` (a file device) and read back from the text entity list
 // or the file itself.
 std::string Draw(TestContext& t, int device, const std::function<void(AppContext&)>& draw) {
-    PrepareBatchCad(t);
-    CadOpenDrawing(t.ctx, device);
-    EXPECT_FALSE(t.ctx.AbortFlag);
-    CadBeginEntities(t.ctx);
-    draw(t.ctx);
-    CadCloseDrawing(t.ctx);
-    const char* extension = device == 1 ? ".dxf" : device == 2 ? ".igs" : ".txt";
-    return ReadFile(t.folder / ("sample" + std::string(extension)));
+    return WriteCadFile(t, device, [&](AppContext& ctx) {
+        CadBeginEntities(ctx);
+        draw(ctx);
+        CadCloseDrawing(ctx);
+    });
 }
 
 std::vector<std::string> ListRecords(TestContext& t, const std::function<void(AppContext&)>& draw) {

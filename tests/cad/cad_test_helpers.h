@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cad_files.h"
 #include "support/external_tools.h"
 #include "support/test_context.h"
 
@@ -30,12 +31,6 @@ inline void ExpectMatchesGolden(const std::string& actual, const std::string& na
         }
     }
     ADD_FAILURE() << "output differs from " << path << "; actual output left in " << path << ".out";
-}
-
-// The test context set up for writing CAD files named after the project without a dialog.
-inline void PrepareBatchCad(TestContext& t, const std::string& name = "sample") {
-    t.ctx.cad.BatchMode = true;
-    t.ctx.shell.CurrentFileName = t.folder / name;
 }
 
 // A short drawing with one of every kind of entity (written through the current device).

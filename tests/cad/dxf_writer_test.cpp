@@ -13,11 +13,7 @@ namespace doza::test {
 namespace {
 
 std::string WriteDxf(TestContext& t, const std::function<void(AppContext&)>& draw) {
-    PrepareBatchCad(t);
-    CadOpenDrawing(t.ctx, 1);
-    EXPECT_FALSE(t.ctx.AbortFlag);
-    draw(t.ctx);
-    return ReadFile(t.folder / "sample.dxf");
+    return WriteCadFile(t, 1, draw);
 }
 
 // Entities only, between an empty header and the end.

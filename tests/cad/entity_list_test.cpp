@@ -10,11 +10,7 @@ namespace doza::test {
 namespace {
 
 std::string WriteList(TestContext& t, const std::function<void(AppContext&)>& draw) {
-    PrepareBatchCad(t);
-    CadOpenDrawing(t.ctx, 5);
-    EXPECT_FALSE(t.ctx.AbortFlag);
-    draw(t.ctx);
-    return ReadFile(t.folder / "sample.txt");
+    return WriteCadFile(t, 5, draw);
 }
 
 TEST(EntityList, SampleDrawingMatchesGoldenFile) {

@@ -17,11 +17,7 @@ std::string WithoutDate(const std::string& iges) {
 }
 
 std::string WriteIges(TestContext& t, const std::function<void(AppContext&)>& draw) {
-    PrepareBatchCad(t);
-    CadOpenDrawing(t.ctx, 2);
-    EXPECT_FALSE(t.ctx.AbortFlag);
-    draw(t.ctx);
-    return ReadFile(t.folder / "sample.igs");
+    return WriteCadFile(t, 2, draw);
 }
 
 std::string EntitiesOf(TestContext& t, const std::function<void(AppContext&)>& draw) {

@@ -3,6 +3,7 @@
 
 #include "cad/cad_layer.h"
 #include "drawing/diagram.h"
+#include "support/cad_files.h"
 #include "support/dxf_reader.h"
 
 namespace doza::test {
@@ -161,8 +162,7 @@ TEST_P(LimitsFormConditions, ShownOnlyWhenAllThreeHold) {
     TestContext t;
     t.ctx.settings.EnterDiagramLimits = c.setting;
     t.ctx.shell.Parameters.assign(static_cast<std::size_t>(c.parameters), "x");
-    t.ctx.cad.BatchMode = true;
-    t.ctx.shell.CurrentFileName = t.folder / "limits";
+    PrepareBatchCad(t, "limits");
     CadOpenDrawing(t.ctx, c.device);
     ASSERT_FALSE(t.ctx.AbortFlag);
     CadSetExtents(t.ctx, 0, 0, 160, 120);

@@ -17,7 +17,7 @@
 #include "drawing/spring_views.h"
 #include "report/text_functions.h"
 #include "spring/calculation.h"
-#include "spring/project_file.h"
+#include "support/cad_files.h"
 #include "support/dxf_reader.h"
 #include "support/test_context.h"
 
@@ -34,12 +34,8 @@ constexpr double kPi = std::numbers::pi;
 class SpringViews : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string project =
-            t.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
-        ASSERT_TRUE(LoadProject(t.ctx, project));
+        ASSERT_NO_FATAL_FAILURE(test::LoadExampleForDrawing(t));
         ASSERT_FALSE(t.ctx.messages.FatalFlag);
-        t.ctx.cad.BatchMode = true;
-        t.ctx.shell.CurrentFileName = t.folder / "ring";
     }
 
     void SetWaves(int n) {
@@ -345,11 +341,7 @@ TEST_F(SpringViews, ViewListIsOfferedAgainUntilBackOrCancel) {
     };
     for (const auto& c : cases) {
         test::TestContext fresh;
-        const std::string project =
-            fresh.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
-        ASSERT_TRUE(LoadProject(fresh.ctx, project));
-        fresh.ctx.cad.BatchMode = true;
-        fresh.ctx.shell.CurrentFileName = fresh.folder / "ring";
+        ASSERT_NO_FATAL_FAILURE(test::LoadExampleForDrawing(fresh));
         fresh.ui.Choices.assign(c.choices.begin(), c.choices.end());
         DrawSpringViews(fresh.ctx, kCadDxf, 0);
         ASSERT_EQ(fresh.ui.ChoicesShown.size(), static_cast<std::size_t>(c.offers));

@@ -8,7 +8,7 @@
 
 #include "cad/cad_state.h"
 #include "graphics/display_list.h"
-#include "spring/project_file.h"
+#include "support/cad_files.h"
 #include "support/dxf_reader.h"
 #include "support/external_tools.h"
 #include "support/test_context.h"
@@ -44,13 +44,7 @@ TEST(Project3D, EqualXAndYAnglesBringBackTheDefaults) {
 
 class View3d : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const std::string project =
-            t.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
-        ASSERT_TRUE(LoadProject(t.ctx, project));
-        t.ctx.cad.BatchMode = true;
-        t.ctx.shell.CurrentFileName = t.folder / "ring";
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(test::LoadExampleForDrawing(t)); }
     test::TestContext t;
 };
 
@@ -68,11 +62,7 @@ TEST_F(View3d, CoordinateSystemFormStoresTheAnglesOrCancelsTheView) {
     };
     for (const auto& c : cases) {
         test::TestContext fresh;
-        const std::string project =
-            fresh.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
-        ASSERT_TRUE(LoadProject(fresh.ctx, project));
-        fresh.ctx.cad.BatchMode = true;
-        fresh.ctx.shell.CurrentFileName = fresh.folder / "ring";
+        ASSERT_NO_FATAL_FAILURE(test::LoadExampleForDrawing(fresh));
         fresh.ctx.settings.Edit3dAxes = true;
         fresh.ui.CoordinateSystemScripts.push_back([&c](Ui::CoordinateSystemForm& form) {
             EXPECT_EQ(form.angles, (std::array<std::string, 3>{"-15", "90", "210"}));

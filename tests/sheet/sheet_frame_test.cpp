@@ -6,6 +6,7 @@
 #include "drawing/drawing_texts.h"
 #include "drawing/sheet_frame.h"
 #include "report/date_time.h"
+#include "support/cad_files.h"
 #include "support/dxf_reader.h"
 #include "support/external_tools.h"
 
@@ -213,8 +214,7 @@ TEST(SheetFrame, NothingWhileAborted) {
 
 TEST(SheetFrame, ExtentsReachAboveTheMakerLine) {
     TestContext t;
-    t.ctx.cad.BatchMode = true;
-    t.ctx.shell.CurrentFileName = t.folder / "extents";
+    PrepareBatchCad(t, "extents");
     CadOpenDrawing(t.ctx, 5);
     SheetExtents(t.ctx);
     CadCloseDrawing(t.ctx);
@@ -230,8 +230,7 @@ TEST(SheetFrame, SheetBlockLoadsInAnIndependentReader) {
     t.ctx.docs.Changes = {Change(1), Change(2)};
     t.ctx.docs.Info.FreeTextCount = 1;
     t.ctx.docs.Info.FreeTexts[0] = {40, 80, 3, 0, "Frei"};
-    t.ctx.cad.BatchMode = true;
-    t.ctx.shell.CurrentFileName = t.folder / "sheet";
+    PrepareBatchCad(t, "sheet");
     CadOpenDrawing(t.ctx, 1);
     SheetExtents(t.ctx);
     CadWriteTables(t.ctx, 2);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cad/cad_layer.h"
+#include "support/cad_files.h"
 
 namespace doza::test {
 
@@ -82,8 +83,7 @@ std::vector<DxfEntity> ReadDxfEntities(const std::string& content) {
 
 std::vector<DxfEntity> DrawToDxf(TestContext& t, const std::function<void(AppContext&)>& draw,
                                  const std::string& name) {
-    t.ctx.cad.BatchMode = true;
-    t.ctx.shell.CurrentFileName = t.folder / name;
+    PrepareBatchCad(t, name);
     CadOpenDrawing(t.ctx, 1);
     EXPECT_FALSE(t.ctx.AbortFlag);
     CadSetExtents(t.ctx, -10, -10, 250, 320);
