@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include "graphics_area.h"
 #include "qt_ui.h"
 #include "shell/app_context.h"
 #include "shell/command_line.h"
@@ -21,9 +22,9 @@ MainWindow::MainWindow(AppContext& ctx, const std::vector<std::string>& paramete
     startupExitCode_ = RunStartupSequence(ctx_, ParseCommandLine(parameters));
     if (startupExitCode_) return;
     ctx_.AbortFlag = false;
-    const Settings& settings = ctx_.settings;
+    setCentralWidget(new GraphicsArea(ctx_, this));
     // The client area plus one pixel, at the top left corner of the screen.
-    resize(settings.DrawingAreaWidth + 1, settings.DrawingAreaHeight + 1);
+    resize(ctx_.display.AreaWidth + 1, ctx_.display.AreaHeight + 1);
     move(0, 0);
     UpdateCaption();
 }

@@ -6,6 +6,7 @@
 #include "config/configuration_file.h"
 #include "config/directory_check.h"
 #include "drawing/spring_views.h"
+#include "graphics/display_list.h"
 #include "report/code_pages.h"
 #include "report/results_report.h"
 #include "report/text_functions.h"
@@ -99,6 +100,8 @@ void PrepareStart(AppContext& ctx, const std::vector<std::string>& parameters) {
     if (ctx.shell.StartDirectory.empty()) ctx.shell.StartDirectory = fs::current_path(error).string();
     ctx.shell.Parameters = parameters;
     ReadConfiguration(ctx);
+    // The screen adapter takes the drawing area and the graphics settings.
+    ResetView(ctx.display, ctx.settings);
     ctx.AbortFlag = false;
     ReadRecentList(ctx);
     ctx.AbortFlag = false;

@@ -49,6 +49,34 @@ TEST(MainWindow, CancelledSavePromptKeepsItOpen) {
     t.ctx.shell.ModifiedFlag = false;
 }
 
+// Pixels of the drawing area that differ from its top left corner (the background).
+int DrawnPixels(MainWindow& window) {
+    const QImage image = window.centralWidget()->grab().toImage();
+    const QRgb ground = image.pixel(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != ground) ++drawn;
+    return drawn;
+}
+
+TEST(MainWindow, StartWithAProjectFileShowsTheQuickSheet) {
+    Application();
+    test::TestContext t;
+    const std::string project = t.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
+    MainWindow window(t.ctx, {project});
+    ASSERT_FALSE(window.StartupExitCode().has_value());
+    EXPECT_TRUE(t.ctx.shell.CommandLineFileMode);
+    window.show();
+    EXPECT_EQ(window.centralWidget()->objectName(), "GraphicsArea");
+    EXPECT_GT(DrawnPixels(window), 1000);
+
+    test::TestContext empty;
+    MainWindow plain(empty.ctx, {});
+    plain.show();
+    EXPECT_EQ(DrawnPixels(plain), 0);
+}
+
 TEST(MainWindow, MissingExtensionEndsWithoutWindow) {
     Application();
     test::TestContext t;
