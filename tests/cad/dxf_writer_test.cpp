@@ -153,12 +153,11 @@ TEST(DxfWriter, FailedWriteKeepsTheOldFile) {
 
 // The checker's verdict on a file, and ezdxf's own view of its model space.
 TEST(DxfWriter, IndependentReaderLoadsTheSampleWithoutAuditErrors) {
-    const std::string checker = Checker("dxf-check");
-    if (checker.empty()) GTEST_SKIP() << "dxf-check not present";
     TestContext t;
     WriteDxf(t, DrawSampleDrawing);
     const std::string file = t.folder / "sample.dxf";
-    const CommandResult check = RunCommand(Quoted(checker) + " --strict " + Quoted(file));
+    const CommandResult check = JudgeDxf(file, true);
+    if (check.exitCode == -1) GTEST_SKIP() << "no DXF reader installed";
     EXPECT_EQ(check.exitCode, 0) << check.out;
 
     const std::string script =

@@ -149,12 +149,11 @@ namespace {
 
 // The chart view as a whole file, judged by an independent DXF reader.
 TEST(Characteristic, ChartFileLoadsInAnIndependentReader) {
-    const std::string checker = Checker("dxf-check");
-    if (checker.empty()) GTEST_SKIP() << "dxf-check not available";
     TestContext t;
     SampleSpring(t.ctx.spring);
     DrawChart(t, kCharacteristicForceDeflection);
-    const CommandResult result = RunCommand(Quoted(checker) + " --strict " + Quoted(t.folder / "probe.dxf"));
+    const CommandResult result = JudgeDxf(t.folder / "probe.dxf", true);
+    if (result.exitCode == -1) GTEST_SKIP() << "no DXF reader installed";
     EXPECT_EQ(result.exitCode, 0) << result.out;
 }
 

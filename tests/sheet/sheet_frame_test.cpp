@@ -224,8 +224,6 @@ TEST(SheetFrame, ExtentsReachAboveTheMakerLine) {
 
 // The sheet as the block of a production drawing, judged by an independent DXF reader.
 TEST(SheetFrame, SheetBlockLoadsInAnIndependentReader) {
-    const std::string checker = Checker("dxf-check");
-    if (checker.empty()) GTEST_SKIP() << "dxf-check not available";
     TestContext t;
     t.ctx.docs.Changes = {Change(1), Change(2)};
     t.ctx.docs.Info.FreeTextCount = 1;
@@ -243,7 +241,8 @@ TEST(SheetFrame, SheetBlockLoadsInAnIndependentReader) {
     CadInsert(t.ctx, "frame_1", 0, 0, 0, 1, 1);
     CadCloseDrawing(t.ctx);
     ASSERT_FALSE(t.ctx.AbortFlag);
-    const CommandResult result = RunCommand(Quoted(checker) + " --strict " + Quoted(t.folder / "sheet.dxf"));
+    const CommandResult result = JudgeDxf(t.folder / "sheet.dxf", true);
+    if (result.exitCode == -1) GTEST_SKIP() << "no DXF reader installed";
     EXPECT_EQ(result.exitCode, 0) << result.out;
     const auto all = ReadDxfEntities(ReadFile(t.folder / "sheet.dxf"));
     const DxfEntity* name = FindText(all, "Wellfeder");

@@ -49,6 +49,12 @@ CommandResult AuditDxf(const std::string& path) {
     return RunCommand("/usr/bin/python3 -c " + Quoted(script) + " " + Quoted(path) + " 2>&1");
 }
 
+CommandResult JudgeDxf(const std::string& path, bool strict) {
+    const std::string checker = Checker("dxf-check");
+    if (checker.empty()) return AuditDxf(path);
+    return RunCommand(Quoted(checker) + (strict ? " --strict " : " ") + Quoted(path) + " 2>&1");
+}
+
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
     for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);

@@ -26,6 +26,10 @@ CommandResult AuditDxf(const std::string& path);
 // Runs a shell command line and collects its standard output.
 CommandResult RunCommand(const std::string& command);
 
+// Judges a DXF file: with the independent checker beside the project where present (strict when
+// asked), else with AuditDxf. Exit code -1 when no reader is installed.
+CommandResult JudgeDxf(const std::string& path, bool strict);
+
 // The text in single quotes for the shell.
 std::string Quoted(const std::string& text);
 
