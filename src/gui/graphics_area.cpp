@@ -22,7 +22,8 @@ void GraphicsArea::paintEvent(QPaintEvent*) {
     if (painting_) return;
     painting_ = true;
     QPainter painter(this);
-    if (!PaintDisplayList(painter, ctx_.display, ScreenReplayOptions(ctx_.settings), true)) ctx_.AbortFlag = true;
+    if (!PaintDisplayList(painter, ctx_.display, ScreenReplayOptions(ctx_.settings), true))
+        ctx_.AbortFlag = true;
     painting_ = false;
 }
 

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include "report/code_pages.h"
+#include "shared_dialogs.h"
 #include "shell/program_identity.h"
 
 namespace doza {
@@ -29,9 +30,9 @@ void QtUi::ShowInformation(const std::string& text) {
 }
 
 Answer QtUi::AskYesNoCancel(const std::string& question) {
-    auto button = QMessageBox::question(parent_, QString::fromUtf8(kProgramTitle), FromDos(question),
-                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                        QMessageBox::Yes);
+    auto button =
+        QMessageBox::question(parent_, QString::fromUtf8(kProgramTitle), FromDos(question),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (button == QMessageBox::Yes) return Answer::Yes;
     if (button == QMessageBox::No) return Answer::No;
     return Answer::Cancel;
@@ -58,7 +59,8 @@ QString QtFilter(const std::string& filter) {
     const QStringList parts = FromDos(filter).split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+        filters << parts[i] + QStringLiteral(" (") +
+                       QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
                        QStringLiteral(")");
     return filters.join(QStringLiteral(";;"));
 }
@@ -71,18 +73,54 @@ std::optional<std::string> Chosen(const QString& name) {
 
 std::optional<std::string> QtUi::ChooseOpenFile(const std::string& caption, const std::string& filter,
                                                 const std::string& directory) {
-    return Chosen(QFileDialog::getOpenFileName(parent_, FromDos(caption), FromDos(directory), QtFilter(filter)));
+    return Chosen(
+        QFileDialog::getOpenFileName(parent_, FromDos(caption), FromDos(directory), QtFilter(filter)));
 }
 
 std::optional<std::string> QtUi::ChooseSaveFile(const std::string& caption, const std::string& filter,
                                                 const std::string& directory, const std::string& proposal) {
     QString start = FromDos(directory);
-    if (!proposal.empty()) start = start.isEmpty() ? FromDos(proposal) : start + QLatin1Char('/') + FromDos(proposal);
+    if (!proposal.empty())
+        start = start.isEmpty() ? FromDos(proposal) : start + QLatin1Char('/') + FromDos(proposal);
     return Chosen(QFileDialog::getSaveFileName(parent_, FromDos(caption), start, QtFilter(filter)));
 }
 
 std::optional<std::string> QtUi::ChooseFolder(const std::string& caption, const std::string& directory) {
     return Chosen(QFileDialog::getExistingDirectory(parent_, FromDos(caption), FromDos(directory)));
+}
+
+std::optional<int> QtUi::ChooseEntry(const std::string& prompt, const std::vector<std::string>& entries,
+                                     int current, int) {
+    ChoiceDialog dialog(prompt, entries, current, parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Chosen();
+}
+
+std::optional<bool> QtUi::ChooseYesNo(const std::string& prompt, bool current, int) {
+    YesNoDialog dialog(prompt, current, parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Yes();
+}
+
+std::optional<std::string> QtUi::EnterText(const std::string& prompt, const std::string& proposal,
+                                           int maxLength, int) {
+    TextDialog dialog(prompt, proposal, maxLength, parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Text();
+}
+
+ErrorWindowAnswer QtUi::ShowErrorWindow(const std::string& message, std::string& cause, std::string& remedy) {
+    ErrorWindow window(message, cause, remedy, parent_);
+    if (window.exec() != QDialog::Accepted) return ErrorWindowAnswer::Cancel;
+    if (!window.Changed()) return ErrorWindowAnswer::Unchanged;
+    cause = window.Cause();
+    remedy = window.Remedy();
+    return ErrorWindowAnswer::Changed;
+}
+
+void QtUi::ShowTextFile(const std::string& path, const std::string& caption) {
+    TextViewer viewer(path, caption, parent_);
+    viewer.exec();
 }
 
 void QtUi::ShowStatus(const std::string& text) {

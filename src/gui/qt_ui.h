@@ -22,8 +22,18 @@ public:
     std::optional<std::string> ChooseOpenFile(const std::string& caption, const std::string& filter,
                                               const std::string& directory) override;
     std::optional<std::string> ChooseSaveFile(const std::string& caption, const std::string& filter,
-                                              const std::string& directory, const std::string& proposal) override;
-    std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& directory) override;
+                                              const std::string& directory,
+                                              const std::string& proposal) override;
+    std::optional<std::string> ChooseFolder(const std::string& caption,
+                                            const std::string& directory) override;
+    std::optional<int> ChooseEntry(const std::string& prompt, const std::vector<std::string>& entries,
+                                   int current, int helpNumber) override;
+    std::optional<bool> ChooseYesNo(const std::string& prompt, bool current, int helpNumber) override;
+    std::optional<std::string> EnterText(const std::string& prompt, const std::string& proposal,
+                                         int maxLength, int helpNumber) override;
+    ErrorWindowAnswer ShowErrorWindow(const std::string& message, std::string& cause,
+                                      std::string& remedy) override;
+    void ShowTextFile(const std::string& path, const std::string& caption) override;
     void ShowStatus(const std::string& text) override;
     void SetWaitCursor(bool on) override;
 

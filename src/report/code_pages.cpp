@@ -150,6 +150,7 @@ char PlainBoxCharacter(unsigned char byte) {
 
 std::string Cp850ToUtf8(const std::string& dosText) { return Convert(dosText, "CP850", "UTF-8"); }
 std::string Utf8ToCp850(const std::string& utf8Text) { return Convert(utf8Text, "UTF-8", "CP850"); }
+std::string Cp1252ToUtf8(const std::string& windowsText) { return Convert(windowsText, "CP1252", "UTF-8"); }
 
 std::string DosToAscii(const std::string& dosText) {
     if (TooLong(dosText)) return {};

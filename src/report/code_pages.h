@@ -11,6 +11,8 @@ namespace doza {
 // For terminals and the GUI: CP850 bytes to UTF-8 and back (unmappable characters become "?").
 std::string Cp850ToUtf8(const std::string& dosText);
 std::string Utf8ToCp850(const std::string& utf8Text);
+// Windows code page files (the viewer's window file) for the GUI, of any length.
+std::string Cp1252ToUtf8(const std::string& windowsText);
 
 // The conversions below hold texts of at most 254 characters; longer input gives "".
 inline constexpr std::size_t kCodePageTextLimit = 254;

@@ -1,24 +1,16 @@
 // The main window on Qt's offscreen platform.
+#include "gui/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include "gui/main_window.h"
 #include "support/test_context.h"
 
 namespace doza {
 namespace {
 
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "gui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
-
 TEST(MainWindow, OpensWithTheProgramTitleAndClosesThroughTheCloseRequest) {
-    Application();
     test::TestContext t;
     t.folder.Write("$block.dx$", "x");
     {
@@ -37,7 +29,6 @@ TEST(MainWindow, OpensWithTheProgramTitleAndClosesThroughTheCloseRequest) {
 }
 
 TEST(MainWindow, CancelledSavePromptKeepsItOpen) {
-    Application();
     test::TestContext t;
     MainWindow window(t.ctx, {});
     window.show();
@@ -61,9 +52,9 @@ int DrawnPixels(MainWindow& window) {
 }
 
 TEST(MainWindow, StartWithAProjectFileShowsTheQuickSheet) {
-    Application();
     test::TestContext t;
-    const std::string project = t.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
+    const std::string project =
+        t.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
     MainWindow window(t.ctx, {project});
     ASSERT_FALSE(window.StartupExitCode().has_value());
     EXPECT_TRUE(t.ctx.shell.CommandLineFileMode);
@@ -78,7 +69,6 @@ TEST(MainWindow, StartWithAProjectFileShowsTheQuickSheet) {
 }
 
 TEST(MainWindow, MissingExtensionEndsWithoutWindow) {
-    Application();
     test::TestContext t;
     MainWindow window(t.ctx, {"test"});
     ASSERT_TRUE(window.StartupExitCode().has_value());

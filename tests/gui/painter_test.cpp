@@ -22,14 +22,6 @@ void PrintTo(const QColor& color, std::ostream* out) {
 namespace doza {
 namespace {
 
-void EnsureApplication() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "gui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
-
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 const QColor kGround(1, 0, 0);  // the default colour value 1 of index 0
@@ -47,7 +39,6 @@ QRect Drawn(const QImage& image, QColor ground = kGround) {
 class PainterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureApplication();
         Settings settings;
         settings.DrawingAreaWidth = kWidth;
         settings.DrawingAreaHeight = kHeight;
@@ -369,7 +360,6 @@ TEST_F(PainterTest, PngIsWrittenWholeOrNotAtAll) {
 }
 
 TEST(OffscreenRender, QuickSheetOfTheExampleIsDrawn) {
-    EnsureApplication();
     test::TestContext t;
     const std::string project =
         t.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
@@ -394,7 +384,6 @@ int RunRenderTool(const QStringList& arguments, const test::TempFolder& folder) 
 }
 
 TEST(OffscreenRender, ToolWritesThePngOfAViewAndRefusesBadRequests) {
-    EnsureApplication();
     test::TempFolder folder;
     const QString example = QString::fromStdString(test::SourceDataFile("examples/ring.z13"));
     ASSERT_EQ(RunRenderTool({example, "4", "sheet.png", "640x480"}, folder), 0);

@@ -1,0 +1,80 @@
+// The small modal dialogs the core opens through the UI port: choice, yes/no, text, the error
+// window and the text viewer.
+#pragma once
+
+#include <QDialog>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/ui.h"
+
+class QButtonGroup;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace doza {
+
+// "Auswahl": radio buttons for up to seven entries ("Tin_radiodialog"), a list for more
+// ("Tin_codedialog"). Texts in the DOS code page.
+class ChoiceDialog : public QDialog {
+    Q_OBJECT
+public:
+    ChoiceDialog(const std::string& prompt, const std::vector<std::string>& entries, int current,
+                 QWidget* parent = nullptr);
+    // The chosen entry, 1-based.
+    int Chosen() const;
+
+private:
+    QButtonGroup* radios_ = nullptr;
+    QListWidget* list_ = nullptr;
+};
+
+// "Eingabe" with the options "ja" and "nein" ("Tin_janeindialog").
+class YesNoDialog : public QDialog {
+    Q_OBJECT
+public:
+    YesNoDialog(const std::string& prompt, bool current, QWidget* parent = nullptr);
+    bool Yes() const;
+
+private:
+    QButtonGroup* options_;
+};
+
+// "Eingabe" with one edit field ("Tin_textdialog").
+class TextDialog : public QDialog {
+    Q_OBJECT
+public:
+    TextDialog(const std::string& prompt, const std::string& proposal, int maxLength,
+               QWidget* parent = nullptr);
+    std::string Text() const;
+
+private:
+    QLineEdit* edit_;
+};
+
+// The error window ("Thelperr"): the message read-only, cause and remedy editable.
+class ErrorWindow : public QDialog {
+    Q_OBJECT
+public:
+    ErrorWindow(const std::string& message, const std::string& cause, const std::string& remedy,
+                QWidget* parent = nullptr);
+    bool Changed() const { return changed_; }
+    std::string Cause() const;
+    std::string Remedy() const;
+
+private:
+    QPlainTextEdit* cause_;
+    QPlainTextEdit* remedy_;
+    bool changed_ = false;
+};
+
+// The text viewer: a read-only window on a Windows code page text file.
+class TextViewer : public QDialog {
+    Q_OBJECT
+public:
+    TextViewer(const std::string& path, const std::string& caption, QWidget* parent = nullptr);
+};
+
+}  // namespace doza
