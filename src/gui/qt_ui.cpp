@@ -8,6 +8,9 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include "coordinate_system_dialog.h"
+#include "diagram_limits_dialog.h"
+#include "drawing_texts_dialog.h"
 #include "report/code_pages.h"
 #include "shared_dialogs.h"
 #include "shell/program_identity.h"
@@ -121,6 +124,27 @@ ErrorWindowAnswer QtUi::ShowErrorWindow(const std::string& message, std::string&
 void QtUi::ShowTextFile(const std::string& path, const std::string& caption) {
     TextViewer viewer(path, caption, parent_);
     viewer.exec();
+}
+
+bool QtUi::EditDrawingTexts(DrawingTextsForm& form) {
+    DrawingTextsDialog dialog(form, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    dialog.Store(form);
+    return true;
+}
+
+bool QtUi::EditDiagramLimits(DiagramLimitsForm& form) {
+    DiagramLimitsDialog dialog(form, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    form.edits = dialog.Edits();
+    return true;
+}
+
+bool QtUi::EditCoordinateSystem(CoordinateSystemForm& form) {
+    CoordinateSystemDialog dialog(form, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    form.angles = dialog.Angles();
+    return true;
 }
 
 void QtUi::ShowStatus(const std::string& text) {

@@ -34,6 +34,9 @@ public:
     ErrorWindowAnswer ShowErrorWindow(const std::string& message, std::string& cause,
                                       std::string& remedy) override;
     void ShowTextFile(const std::string& path, const std::string& caption) override;
+    bool EditDrawingTexts(DrawingTextsForm& form) override;
+    bool EditDiagramLimits(DiagramLimitsForm& form) override;
+    bool EditCoordinateSystem(CoordinateSystemForm& form) override;
     void ShowStatus(const std::string& text) override;
     void SetWaitCursor(bool on) override;
 

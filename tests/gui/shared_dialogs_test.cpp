@@ -1,11 +1,13 @@
-// The Qt dialogs of the UI port, driven on the offscreen platform while they run modally.
+// The Qt dialogs and forms of the UI port, driven on the offscreen platform while they run modally.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <functional>
 
@@ -104,6 +106,64 @@ TEST(SharedDialogs, TextViewerShowsTheWindowsCodePageFile) {
         dialog.reject();
     });
     ui.ShowTextFile(path, "Ausdruck");
+}
+
+TEST(NamedForms, DrawingTextsAreCutToTheirLimitsOnOk) {
+    QtUi ui;
+    Ui::DrawingTextsForm form;
+    form.name = "Ring";
+    form.remark2 =
+        "Pr\x81"
+        "fung";
+    OnNextDialog([](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "TEingabetext1");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("Edit_bemerk2")->text(), QString::fromUtf8("Prüfung"));
+        dialog.findChild<QLineEdit*>("Edit_zeichname")->setText(QString(40, QLatin1Char('N')));
+        dialog.findChild<QLineEdit*>("Edit_zeichnr")->setText(QString::fromUtf8("Nr. ä"));
+        dialog.accept();
+    });
+    ASSERT_TRUE(ui.EditDrawingTexts(form));
+    EXPECT_EQ(form.name, std::string(25, 'N'));
+    EXPECT_EQ(form.number, "Nr. \x84");
+    EXPECT_EQ(form.remark2,
+              "Pr\x81"
+              "fung");
+
+    OnNextDialog([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(ui.EditDrawingTexts(form));
+}
+
+TEST(NamedForms, DiagramLimitsCalculateFillsTheComputedLimits) {
+    QtUi ui;
+    Ui::DiagramLimitsForm form;
+    form.caption = "Federkennlinie";
+    form.edits = {"1", "2", "3", "4"};
+    form.computed = {"0", "0", "5", "120"};
+    OnNextDialog([](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "TEinDiagramLimits");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("Edit_ymax")->text(), "4");
+        dialog.findChild<QPushButton*>("Button_calc")->click();
+        dialog.findChild<QLineEdit*>("Edit_xmax")->setText("4,5");
+        dialog.accept();
+    });
+    ASSERT_TRUE(ui.EditDiagramLimits(form));
+    EXPECT_EQ(form.edits, (std::array<std::string, 4>{"0", "0", "4,5", "120"}));
+}
+
+TEST(NamedForms, CoordinateSystemPresetsAndScrollBars) {
+    QtUi ui;
+    Ui::CoordinateSystemForm form;
+    form.angles = {"-15", "90", "210"};
+    OnNextDialog([](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "TForm_cadutil8");
+        EXPECT_EQ(dialog.findChild<QScrollBar*>("ScrollBar_x")->value(), -15);
+        for (auto* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == "xz") button->click();
+        dialog.findChild<QScrollBar*>("ScrollBar_y")->setValue(45);
+        dialog.accept();
+    });
+    ASSERT_TRUE(ui.EditCoordinateSystem(form));
+    EXPECT_EQ(form.angles, (std::array<std::string, 3>{"0", "45", "90"}));
 }
 
 }  // namespace
