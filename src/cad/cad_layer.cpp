@@ -68,7 +68,8 @@ void EmulatedSegment(AppContext& ctx, Real x, Real y, Real angle) {
         return;
     }
     if (auto arc = GetArcCenter(ctx.messages, RadToDeg(angle), cad.CurrentX, cad.CurrentY, x, y))
-        CadArc(ctx, arc->centerX, arc->centerY, RadToDeg(arc->startAngle), RadToDeg(arc->endAngle), arc->radius);
+        CadArc(ctx, arc->centerX, arc->centerY, RadToDeg(arc->startAngle), RadToDeg(arc->endAngle),
+               arc->radius);
     CadMoveTo(ctx, x, y);
 }
 
@@ -80,23 +81,11 @@ void ScreenFooter(AppContext& ctx) {
     const CadExtents& e = ctx.cad.Extents;
     std::string file = ctx.shell.CurrentFileName;
     ShortenFileName(file);
-    const std::string text = TodayText(ctx.settings) + " " + TimeText() + " - " + "ZOLTREM " + kApplicationTitle +
-                             " V" + kVersionText + " - " + file;
+    const std::string text = TodayText(ctx.settings) + " " + TimeText() + " - " + "ZOLTREM " +
+                             kApplicationTitle + " V" + kVersionText + " - " + file;
     CadSetLayer(ctx, 30);
     CadSetTextStyle(ctx, 2, 0.0045L * e.Width(), 0.006L * e.Height(), 0);
     CadText(ctx, text, e.xmin + 0.005L * e.Width(), e.ymin + 0.002L * e.Height());
-}
-
-void DeleteBlockFiles(const AppContext& ctx) {
-    const std::string folder = ctx.settings.TempDirectory.empty() ? "." : ctx.settings.TempDirectory;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() > 5 && name.front() == '$' && name.ends_with(".dx$")) {
-            std::error_code ignored;
-            fs::remove(it->path(), ignored);
-        }
-    }
 }
 
 // The plotting program's command line as words (blanks separate them).
@@ -108,7 +97,8 @@ std::vector<std::string> CommandWords(const std::string& line) {
 }
 
 void StartPlotter(AppContext& ctx) {
-    const int slot = std::clamp(ctx.cad.PlotterLineSelected, 1, static_cast<int>(ctx.settings.PlotterCommandLines.size()));
+    const int slot =
+        std::clamp(ctx.cad.PlotterLineSelected, 1, static_cast<int>(ctx.settings.PlotterCommandLines.size()));
     const auto words = CommandWords(ctx.settings.PlotterCommandLines[static_cast<std::size_t>(slot - 1)]);
     if (words.empty() || !ctx.ui().StartProgram(words)) ctx.ui().ShowError("file not found");
 }
@@ -135,8 +125,8 @@ void ScreenLayerStyle(AppContext& ctx, int n) {
 }
 
 // The dimension label along one axis: the span p1..p2 at q across it.
-void DimensionLabel(AppContext& ctx, const std::string& text, std::string upper, std::string lower, Real p1, Real p2,
-                    Real q, bool vertical) {
+void DimensionLabel(AppContext& ctx, const std::string& text, std::string upper, std::string lower, Real p1,
+                    Real p2, Real q, bool vertical) {
     CadState& cad = ctx.cad;
     const Real s = cad.Scale;
     if (p1 > p2) std::swap(p1, p2);
@@ -153,7 +143,8 @@ void DimensionLabel(AppContext& ctx, const std::string& text, std::string upper,
     upper = Trim(upper);
     lower = Trim(lower);
     CadSetTextStyle(ctx, 2, 2.5L * s, 3.5L * s, angle);
-    const Real wf = cad.Device == kCadScreen ? ctx.settings.GraphicsTextWidthFactor : ctx.settings.CadTextWidthFactor;
+    const Real wf =
+        cad.Device == kCadScreen ? ctx.settings.GraphicsTextWidthFactor : ctx.settings.CadTextWidthFactor;
     const Real k = static_cast<Real>(std::max(upper.size(), lower.size()));
     const Real n = static_cast<Real>(text.size());
     const Real toleranceWidth = (k + 1) * 1.8L * cad.Text.widthFactor * s * 1.1L;
@@ -217,6 +208,18 @@ private:
 
 }  // namespace
 
+void DeleteBlockFiles(const AppContext& ctx) {
+    const std::string folder = ctx.settings.TempDirectory.empty() ? "." : ctx.settings.TempDirectory;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 5 && name.front() == '$' && name.ends_with(".dx$")) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
 int CadFoldLayer(int layer) {
     if (layer < 0) return 0;
     return layer > 31 ? 16 + layer % 16 : layer;
@@ -237,7 +240,8 @@ std::string CadBlockFileName(const AppContext& ctx, const std::string& name) {
 void CadChooseDevice(AppContext& ctx) {
     static const std::vector<std::string> kLabels = {"DXF", "IGES", "Kontrollausgabe auf Bildschirm",
                                                      "Ausgabe auf Laserprinter/Plotter mit KALIPEN", "TXT"};
-    const auto choice = ctx.ui().ChooseEntry("CAD-Code", kLabels, ctx.cad.Device, ctx.shell.CurrentHelpNumber);
+    const auto choice =
+        ctx.ui().ChooseEntry("CAD-Code", kLabels, ctx.cad.Device, ctx.shell.CurrentHelpNumber);
     if (!choice || *choice < 1 || *choice > 5) {
         ctx.AbortFlag = true;
         return;
@@ -270,8 +274,9 @@ void CadOpenDrawing(AppContext& ctx, int device) {
         if (cad.BatchMode) {
             path = ctx.shell.CurrentFileName + "." + extension;
         } else {
-            const auto answer = ctx.ui().ChooseSaveFile(UpperAscii(extension), extension + "|*." + extension + "|*.*|*.*",
-                                                        ctx.settings.CadDirectory, ctx.shell.CurrentFileName);
+            const auto answer =
+                ctx.ui().ChooseSaveFile(UpperAscii(extension), extension + "|*." + extension + "|*.*|*.*",
+                                        ctx.settings.CadDirectory, ctx.shell.CurrentFileName);
             if (!answer || answer->empty()) {
                 ctx.AbortFlag = true;
                 return;
@@ -281,7 +286,9 @@ void CadOpenDrawing(AppContext& ctx, int device) {
             if (fs::path(path).filename().string().find('.') == std::string::npos) path += "." + extension;
         }
     } else if (device == kCadPlotter) {
-        path = (fs::path(ctx.settings.TempDirectory.empty() ? "." : ctx.settings.TempDirectory) / "kalipen.dxf").string();
+        path =
+            (fs::path(ctx.settings.TempDirectory.empty() ? "." : ctx.settings.TempDirectory) / "kalipen.dxf")
+                .string();
         ctx.ui().ShowInformation(path + " wird geplottet..");
     } else {
         Clear(ctx.display);
@@ -355,7 +362,8 @@ void CadEndBlock(AppContext& ctx) {
     }
     CadState& cad = ctx.cad;
     if (cad.Device == kCadScreen) {
-        if (cad.BlockWriter && !cad.BlockWriter->Finish()) PostMessageLine(ctx.messages, "Invalid temp directory");
+        if (cad.BlockWriter && !cad.BlockWriter->Finish())
+            PostMessageLine(ctx.messages, "Invalid temp directory");
         cad.BlockWriter.reset();
     } else if (cad.Writer) {
         cad.Writer->EndBlock();
@@ -484,7 +492,8 @@ void CadCircle(AppContext& ctx, Real x, Real y, Real r) {
 void CadArc(AppContext& ctx, Real x, Real y, Real startAngle, Real endAngle, Real r) {
     if (r == 0) return;
     const CadState& cad = ctx.cad;
-    if (CadWriter* writer = Target(ctx)) writer->Arc(x + cad.OriginX, y + cad.OriginY, startAngle, endAngle, r);
+    if (CadWriter* writer = Target(ctx))
+        writer->Arc(x + cad.OriginX, y + cad.OriginY, startAngle, endAngle, r);
 }
 
 void CadSolid(AppContext& ctx, Real x1, Real y1, Real x2, Real y2, Real x3, Real y3, Real x4, Real y4) {
@@ -542,7 +551,8 @@ void CadPolylineBegin(AppContext& ctx, int flags) {
 void CadVertex(AppContext& ctx, Real x, Real y, Real angle) {
     CadState& cad = ctx.cad;
     if (WritesDxf(ctx)) {
-        if (cad.Writer) cad.Writer->Vertex(x + cad.OriginX, y + cad.OriginY, angle == 0 ? 0 : std::tan(angle / 4));
+        if (cad.Writer)
+            cad.Writer->Vertex(x + cad.OriginX, y + cad.OriginY, angle == 0 ? 0 : std::tan(angle / 4));
     } else if (cad.VertexCount == 1) {
         CadMoveTo(ctx, x, y);
         cad.PolylineFirstX = x;
@@ -565,13 +575,15 @@ void CadPolylineEnd(AppContext& ctx) {
         EmulatedSegment(ctx, cad.PolylineFirstX, cad.PolylineFirstY, cad.PreviousBulgeAngle);
 }
 
-void CadInsert(AppContext& ctx, const std::string& name, Real x, Real y, Real rotation, Real xScale, Real yScale) {
+void CadInsert(AppContext& ctx, const std::string& name, Real x, Real y, Real rotation, Real xScale,
+               Real yScale) {
     if (DrawsOnScreen(ctx)) {
         ReplayInsert(ctx, name, x, y, rotation, xScale, yScale);
         return;
     }
     const CadState& cad = ctx.cad;
-    if (CadWriter* writer = Target(ctx)) writer->Insert(name, x + cad.OriginX, y + cad.OriginY, rotation, xScale, yScale);
+    if (CadWriter* writer = Target(ctx))
+        writer->Insert(name, x + cad.OriginX, y + cad.OriginY, rotation, xScale, yScale);
 }
 
 void CadArrowHead(AppContext& ctx, Real x, Real y, Real direction, Real halfAngle, Real headLength,
@@ -589,8 +601,8 @@ void CadArrow(AppContext& ctx, Real x, Real y, Real direction) {
     CadArrowHead(ctx, x, y, direction, 10, length, length);
 }
 
-void CadDimensionH(AppContext& ctx, const std::string& text, const std::string& upper, const std::string& lower,
-                   Real x1, Real y1, Real x2, Real y2, Real yd) {
+void CadDimensionH(AppContext& ctx, const std::string& text, const std::string& upper,
+                   const std::string& lower, Real x1, Real y1, Real x2, Real y2, Real yd) {
     LeftAlignment left(ctx.cad);
     CadSetLayer(ctx, 3);
     const Real s = ctx.cad.Scale;
@@ -600,8 +612,8 @@ void CadDimensionH(AppContext& ctx, const std::string& text, const std::string& 
     DimensionLabel(ctx, text, upper, lower, x1, x2, yd, false);
 }
 
-void CadDimensionV(AppContext& ctx, const std::string& text, const std::string& upper, const std::string& lower,
-                   Real x1, Real y1, Real x2, Real y2, Real xd) {
+void CadDimensionV(AppContext& ctx, const std::string& text, const std::string& upper,
+                   const std::string& lower, Real x1, Real y1, Real x2, Real y2, Real xd) {
     LeftAlignment left(ctx.cad);
     CadSetLayer(ctx, 3);
     const Real s = ctx.cad.Scale;
@@ -620,8 +632,8 @@ void CadMoveTo3D(AppContext& ctx, Real x, Real y, Real z) {
 void CadLineTo3D(AppContext& ctx, Real x, Real y, Real z) {
     CadState& cad = ctx.cad;
     if (CadWriter* writer = Target(ctx))
-        writer->Line3D(cad.Current3dX + cad.OriginX, cad.Current3dY + cad.OriginY, cad.Current3dZ, x + cad.OriginX,
-                       y + cad.OriginY, z);
+        writer->Line3D(cad.Current3dX + cad.OriginX, cad.Current3dY + cad.OriginY, cad.Current3dZ,
+                       x + cad.OriginX, y + cad.OriginY, z);
     CadMoveTo3D(ctx, x, y, z);
 }
 

@@ -13,6 +13,8 @@ struct AppContext;
 
 // Sequence of a drawing.
 void CadChooseDevice(AppContext& ctx);
+// Deletes every temporary block file "$name.dx$" of the temp folder.
+void DeleteBlockFiles(const AppContext& ctx);
 void CadOpenDrawing(AppContext& ctx, int device);
 void CadSetExtents(AppContext& ctx, Real xmin, Real ymin, Real xmax, Real ymax);
 void CadWriteTables(AppContext& ctx, int kind);
@@ -48,14 +50,15 @@ void CadPolylineBegin(AppContext& ctx, int flags);
 // `angle`: included angle in radians of the arc from this vertex to the next, 0 straight.
 void CadVertex(AppContext& ctx, Real x, Real y, Real angle);
 void CadPolylineEnd(AppContext& ctx);
-void CadInsert(AppContext& ctx, const std::string& name, Real x, Real y, Real rotation, Real xScale, Real yScale);
+void CadInsert(AppContext& ctx, const std::string& name, Real x, Real y, Real rotation, Real xScale,
+               Real yScale);
 void CadArrowHead(AppContext& ctx, Real x, Real y, Real direction, Real halfAngle, Real headLength,
                   Real shaftLength);
 void CadArrow(AppContext& ctx, Real x, Real y, Real direction);
-void CadDimensionH(AppContext& ctx, const std::string& text, const std::string& upper, const std::string& lower,
-                   Real x1, Real y1, Real x2, Real y2, Real yd);
-void CadDimensionV(AppContext& ctx, const std::string& text, const std::string& upper, const std::string& lower,
-                   Real x1, Real y1, Real x2, Real y2, Real xd);
+void CadDimensionH(AppContext& ctx, const std::string& text, const std::string& upper,
+                   const std::string& lower, Real x1, Real y1, Real x2, Real y2, Real yd);
+void CadDimensionV(AppContext& ctx, const std::string& text, const std::string& upper,
+                   const std::string& lower, Real x1, Real y1, Real x2, Real y2, Real xd);
 
 // 3D lines of the 3D view with native 3D output.
 void CadMoveTo3D(AppContext& ctx, Real x, Real y, Real z);

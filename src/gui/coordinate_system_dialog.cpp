@@ -10,6 +10,7 @@
 
 #include "qt_ui.h"
 #include "report/text_functions.h"
+#include "shared_dialogs.h"
 
 namespace doza {
 
@@ -51,14 +52,7 @@ CoordinateSystemDialog::CoordinateSystemDialog(const Ui::CoordinateSystemForm& f
     addPreset("<", "15", "90", "210");
     grid->addWidget(presets, 3, 0, 1, 3);
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("Button_ok"));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("Button_cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = OkCancelButtons(this);
     grid->addWidget(buttons, 4, 0, 1, 3);
 }
 

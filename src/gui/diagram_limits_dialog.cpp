@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "qt_ui.h"
+#include "shared_dialogs.h"
 
 namespace doza {
 
@@ -38,19 +39,12 @@ DiagramLimitsDialog::DiagramLimitsDialog(const Ui::DiagramLimitsForm& form, QWid
     grid->addWidget(edits_[2], 3, 2, Qt::AlignRight);
     grid->addWidget(xTitle, 4, 2, Qt::AlignRight);
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("Button_ok"));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("Button_cancel"));
+    auto* buttons = OkCancelButtons(this);
     auto* calculate = buttons->addButton(QStringLiteral("Calculate"), QDialogButtonBox::ActionRole);
     calculate->setObjectName(QStringLiteral("Button_calc"));
     connect(calculate, &QPushButton::clicked, this, [this, computed = form.computed] {
         for (std::size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(FromDos(computed[i]));
     });
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     grid->addWidget(buttons, 5, 0, 1, 3);
 }
 

@@ -8,6 +8,7 @@
 
 #include "qt_ui.h"
 #include "report/text_functions.h"
+#include "shared_dialogs.h"
 #include "shell/program_identity.h"
 
 namespace doza {
@@ -37,14 +38,7 @@ DrawingTextsDialog::DrawingTextsDialog(const Ui::DrawingTextsForm& form, QWidget
         addRow("Label_bemerk1", QStringLiteral("Zeile 1"), "Edit_bemerk1", form.remark1, form.remarkLimit);
     remark2_ =
         addRow("Label_bemerk2", QStringLiteral("Zeile 2"), "Edit_bemerk2", form.remark2, form.remarkLimit);
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("Button_ok"));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("Button_cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = OkCancelButtons(this);
     layout->addRow(buttons);
 }
 

@@ -2,6 +2,6 @@
 #include "main_window.h"
 
 extern "C" __attribute__((visibility("default"))) int doza13_run_gui(int argc, char** argv,
-                                                                      const char* programDirectory) {
+                                                                     const char* programDirectory) {
     return doza::RunGui(argc, argv, programDirectory);
 }

@@ -17,10 +17,7 @@
 
 namespace doza {
 
-namespace {
-
-// "OK" (also Enter) and "Abbrechen" (also Escape) at the bottom of a dialog.
-void AddOkCancel(QDialog* dialog, QVBoxLayout* layout) {
+QDialogButtonBox* OkCancelButtons(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox(dialog);
     auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("Button_ok"));
@@ -29,8 +26,10 @@ void AddOkCancel(QDialog* dialog, QVBoxLayout* layout) {
         ->setObjectName(QStringLiteral("Button_cancel"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    return buttons;
 }
+
+namespace {
 
 QLabel* Prompt(const std::string& prompt, QWidget* parent) {
     auto* label = new QLabel(FromDos(prompt), parent);
@@ -65,7 +64,7 @@ ChoiceDialog::ChoiceDialog(const std::string& prompt, const std::vector<std::str
         connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
         layout->addWidget(list_);
     }
-    AddOkCancel(this, layout);
+    layout->addWidget(OkCancelButtons(this));
 }
 
 int ChoiceDialog::Chosen() const {
@@ -86,7 +85,7 @@ YesNoDialog::YesNoDialog(const std::string& prompt, bool current, QWidget* paren
     (current ? yes : no)->setChecked(true);
     layout->addWidget(yes);
     layout->addWidget(no);
-    AddOkCancel(this, layout);
+    layout->addWidget(OkCancelButtons(this));
 }
 
 bool YesNoDialog::Yes() const { return options_->checkedId() == 1; }
@@ -101,7 +100,7 @@ TextDialog::TextDialog(const std::string& prompt, const std::string& proposal, i
     edit_->setObjectName(QStringLiteral("Edit_text"));
     if (maxLength > 0) edit_->setMaxLength(maxLength);
     layout->addWidget(edit_);
-    AddOkCancel(this, layout);
+    layout->addWidget(OkCancelButtons(this));
 }
 
 std::string TextDialog::Text() const { return ToDos(edit_->text()); }

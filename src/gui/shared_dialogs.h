@@ -10,11 +10,16 @@
 #include "shell/ui.h"
 
 class QButtonGroup;
+class QDialogButtonBox;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 
 namespace doza {
+
+// "OK" (default, also Enter, objectName "Button_ok") and "Abbrechen" (also Escape,
+// "Button_cancel") wired to accept and reject `dialog`; the caller places the box.
+QDialogButtonBox* OkCancelButtons(QDialog* dialog);
 
 // "Auswahl": radio buttons for up to seven entries ("Tin_radiodialog"), a list for more
 // ("Tin_codedialog"). Texts in the DOS code page.

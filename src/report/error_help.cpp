@@ -106,14 +106,7 @@ std::string FoldLineBreaks(const std::string& text) {
 std::string ErrorDescriptionFileName(const Settings& settings) {
     const std::string name = std::string(kShortName) + ".err";
     const std::string exact = WithBackslash(settings.HelpDirectory) + name;
-    std::error_code error;
-    if (fs::exists(exact, error)) return exact;
-    // Files copied from other systems may carry the name in another letter case.
-    const fs::path folder = settings.HelpDirectory.empty() ? fs::path(".") : fs::path(settings.HelpDirectory);
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (LowerAscii(it->path().filename().string()) == name)
-            return WithBackslash(settings.HelpDirectory) + it->path().filename().string();
-    return exact;
+    return FindFileIgnoringCase(settings.HelpDirectory, name).value_or(exact);
 }
 
 std::string GetMessageCause(AppContext& ctx, int lineNumber) {
@@ -236,8 +229,8 @@ void ShowMessageList(AppContext& ctx) {
         return;
     }
     const auto& remarks = ctx.spring.RemarkLines;
-    SetReportHeader(ctx, std::string(kApplicationTitle) + " V" + kVersionText, "Error Messages", remarks[0], 1,
-                    remarks[2], remarks[1]);
+    SetReportHeader(ctx, std::string(kApplicationTitle) + " V" + kVersionText, "Error Messages", remarks[0],
+                    1, remarks[2], remarks[1]);
     if (ctx.messages.FatalFlag) {
         ShowMessageSummary(ctx);
         return;

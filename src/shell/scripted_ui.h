@@ -15,10 +15,14 @@ public:
     // What the UI was asked to show, in order, as "error: text", "info: text", "message: text",
     // "question: text", "input: caption", "status: text".
     std::vector<std::string> Shown;
-    std::deque<Answer> Answers;          // for AskYesNoCancel; empty queue answers Cancel
-    std::deque<std::string> TextInputs;  // for InputText; empty queue cancels
-    std::deque<std::string> FileChoices; // for the file and folder dialogs; empty queue cancels
+    std::deque<Answer> Answers;           // for AskYesNoCancel; empty queue answers Cancel
+    std::deque<std::string> TextInputs;   // for InputText; empty queue cancels
+    std::deque<std::string> FileChoices;  // for the file and folder dialogs; empty queue cancels
     std::vector<std::vector<std::string>> StartedPrograms;
+
+    // False plays a batch run: failures are reported once instead of asking to retry.
+    bool Interactive = true;
+    bool IsInteractive() const override { return Interactive; }
 
     void ShowMessage(const std::string& text) override { Shown.push_back("message: " + text); }
     void ShowError(const std::string& text) override { Shown.push_back("error: " + text); }
@@ -47,8 +51,8 @@ public:
                                               const std::string&) override {
         return NextFileChoice("open: " + caption);
     }
-    std::optional<std::string> ChooseSaveFile(const std::string& caption, const std::string&, const std::string&,
-                                              const std::string&) override {
+    std::optional<std::string> ChooseSaveFile(const std::string& caption, const std::string&,
+                                              const std::string&, const std::string&) override {
         return NextFileChoice("save: " + caption);
     }
     std::optional<std::string> ChooseFolder(const std::string& caption, const std::string&) override {
@@ -78,8 +82,8 @@ public:
     std::vector<ChoiceShown> ChoicesShown;
     std::deque<int> Choices;
 
-    std::optional<int> ChooseEntry(const std::string& prompt, const std::vector<std::string>& entries, int current,
-                                   int) override {
+    std::optional<int> ChooseEntry(const std::string& prompt, const std::vector<std::string>& entries,
+                                   int current, int) override {
         Shown.push_back("choice: " + prompt);
         ChoicesShown.push_back({entries, current});
         if (Choices.empty()) return std::nullopt;
@@ -182,7 +186,8 @@ public:
     std::deque<std::function<bool(CoordinateSystemForm&)>> CoordinateSystemScripts;
 
     bool EditCoordinateSystem(CoordinateSystemForm& form) override {
-        Shown.push_back("coordinate system: " + form.angles[0] + " | " + form.angles[1] + " | " + form.angles[2]);
+        Shown.push_back("coordinate system: " + form.angles[0] + " | " + form.angles[1] + " | " +
+                        form.angles[2]);
         if (CoordinateSystemScripts.empty()) return false;
         auto script = std::move(CoordinateSystemScripts.front());
         CoordinateSystemScripts.pop_front();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cad/cad_layer.h"
 #include "config/configuration_file.h"
 #include "config/directory_check.h"
 #include "drawing/spring_views.h"
@@ -24,17 +25,6 @@ namespace {
 
 // The name without directory and extension.
 std::string BaseName(const std::string& name) { return fs::path(name).stem().string(); }
-
-// A file in `directory` whose name equals `name` ignoring letter case.
-std::optional<std::string> FindIgnoringCase(const std::string& directory, const std::string& name) {
-    std::error_code error;
-    const std::string folder = directory.empty() ? "." : directory;
-    const std::string wanted = LowerAscii(name);
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (LowerAscii(it->path().filename().string()) == wanted) return it->path().string();
-    }
-    return std::nullopt;
-}
 
 // The user login: the typed name is the user's sub-directory of the data directory.
 // Returns false when the program has to end.
@@ -138,8 +128,7 @@ std::optional<int> RunStartupSequence(AppContext& ctx, const CommandLine& comman
     } else {
         if (ctx.settings.EnterPassword && !UserLogin(ctx)) return 0;
         ctx.shell.CurrentDirectory = WithBackslash(ctx.settings.DataDirectory) + ctx.shell.CurrentDirectory;
-        if (auto templateFile =
-                FindIgnoringCase(ctx.shell.CurrentDirectory, std::string("null.") + kProjectExtension)) {
+        if (auto templateFile = FindTemplateProject(ctx.shell.CurrentDirectory, "null")) {
             LoadProject(ctx, *templateFile);
             ctx.shell.CurrentFileName.clear();
         }
@@ -185,15 +174,7 @@ void SavePrompt(AppContext& ctx) {
 
 void DeleteTemporaryDrawingFiles(AppContext& ctx) {
     ctx.ui().ShowStatus(Utf8ToCp850("Lösche temporäre Dateien ..."));
-    std::error_code error;
-    for (fs::directory_iterator it(ctx.settings.TempDirectory, error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() >= 5 && name.front() == '$' && name.ends_with(".dx$")) {
-            std::error_code removeError;
-            fs::remove(it->path(), removeError);
-        }
-    }
+    DeleteBlockFiles(ctx);
     ctx.ui().ShowStatus("");
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "report/text_functions.h"
 #include "shell/app_context.h"
 
 namespace doza {
@@ -105,6 +106,21 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     buffer << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return buffer.str();
+}
+
+std::optional<std::string> FindFileIgnoringCase(const std::string& folder, const std::string& name) {
+    namespace fs = std::filesystem;
+    const std::string prefix = WithBackslash(folder);
+    std::error_code error;
+    if (fs::is_regular_file(prefix + name, error)) return prefix + name;
+    const std::string wanted = LowerAscii(name);
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), error), end;
+         !error && it != end; it.increment(error)) {
+        const std::string candidate = it->path().filename().string();
+        std::error_code typeError;
+        if (LowerAscii(candidate) == wanted && it->is_regular_file(typeError)) return prefix + candidate;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> SplitLines(const std::string& content) {

@@ -23,6 +23,10 @@ std::string JoinCrLf(const std::vector<std::string>& lines);
 // Reads a whole file as bytes; nothing when it cannot be opened.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
+// The file `name` in `folder` as it lies there: the exact name first, then one that differs in
+// letter case only (files copied from systems that ignore case). Nothing when neither exists.
+std::optional<std::string> FindFileIgnoringCase(const std::string& folder, const std::string& name);
+
 // Splits at LF and drops a CR before it.
 std::vector<std::string> SplitLines(const std::string& content);
 

@@ -34,23 +34,27 @@ public:
     // The shared choice dialog: one of `entries` (at most 65 characters each), `current`
     // preselected (1-based; 0 or beyond the count means 1); `helpNumber` serves its help
     // buttons. Returns the chosen entry (1-based), nothing on Cancel.
-    virtual std::optional<int> ChooseEntry(const std::string& /*prompt*/, const std::vector<std::string>& /*entries*/,
-                                           int /*current*/, int /*helpNumber*/) {
+    virtual std::optional<int> ChooseEntry(const std::string& /*prompt*/,
+                                           const std::vector<std::string>& /*entries*/, int /*current*/,
+                                           int /*helpNumber*/) {
         return std::nullopt;
     }
 
     // File and folder choice. `filter` is of the form "*.z13|*.z13"; `proposal` may be empty.
     // Nothing on Cancel.
-    virtual std::optional<std::string> ChooseOpenFile(const std::string& /*caption*/, const std::string& /*filter*/,
+    virtual std::optional<std::string> ChooseOpenFile(const std::string& /*caption*/,
+                                                      const std::string& /*filter*/,
                                                       const std::string& /*directory*/) {
         return std::nullopt;
     }
-    virtual std::optional<std::string> ChooseSaveFile(const std::string& /*caption*/, const std::string& /*filter*/,
+    virtual std::optional<std::string> ChooseSaveFile(const std::string& /*caption*/,
+                                                      const std::string& /*filter*/,
                                                       const std::string& /*directory*/,
                                                       const std::string& /*proposal*/) {
         return std::nullopt;
     }
-    virtual std::optional<std::string> ChooseFolder(const std::string& /*caption*/, const std::string& /*directory*/) {
+    virtual std::optional<std::string> ChooseFolder(const std::string& /*caption*/,
+                                                    const std::string& /*directory*/) {
         return std::nullopt;
     }
 
@@ -82,13 +86,15 @@ public:
 
     // The shared yes/no dialog (caption "Eingabe"): a prompt with the options "ja" and "nein",
     // `current` preselected; `helpNumber` serves its help buttons. Nothing on Cancel.
-    virtual std::optional<bool> ChooseYesNo(const std::string& /*prompt*/, bool /*current*/, int /*helpNumber*/) {
+    virtual std::optional<bool> ChooseYesNo(const std::string& /*prompt*/, bool /*current*/,
+                                            int /*helpNumber*/) {
         return std::nullopt;
     }
     // The shared text dialog (caption "Eingabe"): a prompt and one edit field holding
     // `proposal`, at most `maxLength` characters. Nothing on Cancel.
-    virtual std::optional<std::string> EnterText(const std::string& /*prompt*/, const std::string& /*proposal*/,
-                                                 int /*maxLength*/, int /*helpNumber*/) {
+    virtual std::optional<std::string> EnterText(const std::string& /*prompt*/,
+                                                 const std::string& /*proposal*/, int /*maxLength*/,
+                                                 int /*helpNumber*/) {
         return std::nullopt;
     }
 
@@ -143,6 +149,10 @@ public:
     virtual void SetWaitCursor(bool /*on*/) {}
     // True when a person can answer (false in batch runs).
     virtual bool IsInteractive() const { return true; }
+
+private:
+    // Programs started without waiting, collected once they have ended.
+    std::vector<int> startedPrograms_;
 };
 
 }  // namespace doza

@@ -34,8 +34,12 @@ const std::string kSectionDashes(20, '-');
 const std::string kEntryDashes(14, '-');
 // "ÄNDERUNGEN" as written in the DOS code page, and as older files written it while the
 // output target was the HTML file (Windows code page).
-const std::string kChangesMarker = "\x8E" "NDERUNGEN";
-const std::string kChangesMarkerWindows = "\xC4" "NDERUNGEN";
+const std::string kChangesMarker =
+    "\x8E"
+    "NDERUNGEN";
+const std::string kChangesMarkerWindows =
+    "\xC4"
+    "NDERUNGEN";
 const std::string kDocumentsMarker = "Dokumente";
 constexpr const char* kProjectFilter = "*.z13|*.z13";
 
@@ -56,7 +60,8 @@ bool IsNumberText(const std::string& text) {
     if (auto comma = number.find(','); comma != std::string::npos) number[comma] = '.';
     if (number.empty()) return false;
     for (char c : number)
-        if (!(c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E' || (c >= '0' && c <= '9'))) return false;
+        if (!(c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E' || (c >= '0' && c <= '9')))
+            return false;
     char* end = nullptr;
     errno = 0;
     std::strtold(number.c_str(), &end);
@@ -118,7 +123,8 @@ std::string DescriptionFromFile(const std::string& line) {
 // Windows code page to DOS for texts of any length (the conversion holds 254 characters).
 std::string WindowsToDosLong(const std::string& text) {
     std::string converted;
-    for (std::size_t start = 0; start < text.size(); start += 200) converted += WindowsToDos(text.substr(start, 200));
+    for (std::size_t start = 0; start < text.size(); start += 200)
+        converted += WindowsToDos(text.substr(start, 200));
     return converted;
 }
 
@@ -261,7 +267,8 @@ bool ReadDocuments(LineReader& in, DocumentationData& docs) {
     if (!in.Integer(count, 0, static_cast<int>(kDocumentCount)) || !in.Dashes()) return false;
     for (int i = 0; i < count; ++i) {
         DocumentLink& link = docs.Documents[i];
-        if (!in.Text(link.Program, kDocumentFieldLimit) || !in.Text(link.File, kDocumentFieldLimit) || !in.Dashes())
+        if (!in.Text(link.Program, kDocumentFieldLimit) || !in.Text(link.File, kDocumentFieldLimit) ||
+            !in.Dashes())
             return false;
     }
     return true;
@@ -319,14 +326,7 @@ std::string ProjectFullName(const AppContext& ctx, const std::string& name) {
 }
 
 std::optional<std::string> FindTemplateProject(const std::string& directory, const std::string& baseName) {
-    std::error_code error;
-    const std::string folder = directory.empty() ? "." : directory;
-    const std::string wanted = LowerAscii(baseName + "." + kProjectExtension);
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (LowerAscii(it->path().filename().string()) == wanted && it->is_regular_file(error))
-            return it->path().string();
-    }
-    return std::nullopt;
+    return FindFileIgnoringCase(directory, baseName + "." + kProjectExtension);
 }
 
 bool LoadNewProjectTemplate(AppContext& ctx) {
@@ -336,7 +336,8 @@ bool LoadNewProjectTemplate(AppContext& ctx) {
     return loaded;
 }
 
-std::string ProjectFileText(const Settings& settings, const SpringRecord& spring, const DocumentationData& docs) {
+std::string ProjectFileText(const Settings& settings, const SpringRecord& spring,
+                            const DocumentationData& docs) {
     // Numbers keep their full precision whatever number of decimals the user sees.
     Settings format = settings;
     format.DecimalPlaces = 3;
@@ -372,12 +373,13 @@ std::string ProjectFileText(const Settings& settings, const SpringRecord& spring
 
     const DrawingInfo& info = docs.Info;
     const std::size_t freeTexts = std::min(info.FreeTextCount, kMaxFreeTexts);
-    lines.push_back(Field(info.Approved.Date, kApprovalDateLimit) + "|" + Field(info.Approved.Name, kApprovalNameLimit) +
-                    "|" + Field(info.NormCheck.Date, kApprovalDateLimit) + "|" +
+    lines.push_back(Field(info.Approved.Date, kApprovalDateLimit) + "|" +
+                    Field(info.Approved.Name, kApprovalNameLimit) + "|" +
+                    Field(info.NormCheck.Date, kApprovalDateLimit) + "|" +
                     Field(info.NormCheck.Name, kApprovalNameLimit) + "|" +
                     Field(info.FourthRow.Date, kApprovalDateLimit) + "|" +
-                    Field(info.FourthRow.Name, kApprovalNameLimit) + "|" + IntText(static_cast<long long>(freeTexts)) +
-                    "||");
+                    Field(info.FourthRow.Name, kApprovalNameLimit) + "|" +
+                    IntText(static_cast<long long>(freeTexts)) + "||");
     lines.push_back(OneLine(CutTo(info.Drawn.Date, kApprovalDateLimit)));
     lines.push_back(OneLine(CutTo(info.Replaces, kReplacementLimit)));
     lines.push_back(OneLine(CutTo(info.ReplacedBy, kReplacementLimit)));
@@ -412,9 +414,9 @@ ProjectReadResult ReadProjectText(const std::string& content, SpringRecord& spri
 
     LineReader in(lines);
     bool windowsTexts = false;
-    result.complete = in.Skip() && in.Skip() && in.Skip() && in.Skip() && in.Dashes() && ReadSpringPart(in, spring) &&
-                      ReadChangeLog(in, docs, windowsTexts) && ReadDrawingInfo(in, docs.Info) &&
-                      ReadDocuments(in, docs);
+    result.complete = in.Skip() && in.Skip() && in.Skip() && in.Skip() && in.Dashes() &&
+                      ReadSpringPart(in, spring) && ReadChangeLog(in, docs, windowsTexts) &&
+                      ReadDrawingInfo(in, docs.Info) && ReadDocuments(in, docs);
     if (windowsTexts) ConvertFromWindows(docs);
     result.failedLine = result.complete ? 0 : in.FailedLine();
     return result;
@@ -478,7 +480,8 @@ bool LoadProject(AppContext& ctx, const std::string& name) {
 bool CheckSaveTarget(AppContext& ctx, const std::string& fullName, bool askOverwrite) {
     std::error_code error;
     if (askOverwrite && fs::exists(fullName, error) && fullName.find("aktuell") == std::string::npos) {
-        if (ctx.ui().AskYesNoCancel(fullName + Utf8ToCp850(" existiert bereits.   überschreiben ?")) != Answer::Yes) {
+        if (ctx.ui().AskYesNoCancel(fullName + Utf8ToCp850(" existiert bereits.   überschreiben ?")) !=
+            Answer::Yes) {
             ctx.AbortFlag = true;
             return false;
         }

@@ -69,15 +69,7 @@ bool FileReadOnly(const std::string& path) {
 // The name as it lies in the folder: an exact match first, then one that differs in case only.
 std::string FindInFolder(const std::string& folder, const std::string& name) {
     const std::string exact = WithBackslash(folder) + name;
-    std::error_code error;
-    if (fs::exists(exact, error)) return exact;
-    const fs::path dir = folder.empty() ? fs::path(".") : fs::path(folder);
-    const std::string wanted = UpperAscii(name);
-    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-        const std::string candidate = it->path().filename().string();
-        if (UpperAscii(candidate) == wanted) return WithBackslash(folder) + candidate;
-    }
-    return exact;
+    return FindFileIgnoringCase(folder, name).value_or(exact);
 }
 
 // Copies the table and its companions of the same name (memo and index files) into the temp
@@ -97,14 +89,15 @@ std::string CopyToTemp(const AppContext& ctx, const std::string& path) {
     if (error) return "";
     for (fs::directory_iterator it(sourceDir, error), end; !error && it != end; it.increment(error)) {
         const fs::path companion = it->path();
-        if (companion.filename() == source.filename() || UpperAscii(companion.stem().string()) != stem) continue;
+        if (companion.filename() == source.filename() || UpperAscii(companion.stem().string()) != stem)
+            continue;
         std::error_code copyError;
         if (!fs::is_regular_file(companion, copyError)) continue;
         const std::string companionTarget = tempDir + companion.filename().string();
         fs::copy_file(companion, companionTarget, fs::copy_options::overwrite_existing, copyError);
         if (copyError) return "";
-        fs::permissions(companionTarget, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
-                        copyError);
+        fs::permissions(companionTarget, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::add, copyError);
     }
     return target;
 }
@@ -113,7 +106,9 @@ bool RecordDeleted(const DbfTable& table, std::size_t recNo) {
     return recNo >= 1 && recNo <= table.Image.Records.size() && table.Image.Records[recNo - 1][0] == '*';
 }
 
-bool Visible(const DbfTable& table, std::size_t recNo) { return !(table.HideDeleted && RecordDeleted(table, recNo)); }
+bool Visible(const DbfTable& table, std::size_t recNo) {
+    return !(table.HideDeleted && RecordDeleted(table, recNo));
+}
 
 // Position of the current record in the browse order.
 std::size_t OrderPosition(const DbfTable& table) {
@@ -144,16 +139,21 @@ int FindField(const DbfTable& table, const std::string& name) {
 
 // Puts `stored` (already in the file's code page, exactly the field's width) into the current
 // record.
-bool Assign(AppContext& ctx, const std::string& fieldName, const std::function<std::optional<std::string>(const DbfField&)>& encode) {
+bool Assign(AppContext& ctx, const std::string& fieldName,
+            const std::function<std::optional<std::string>(const DbfField&)>& encode) {
     DbfTable& table = Table(ctx);
-    if (!table.IsOpen) return Fail(ctx, "Keine Tabelle ge\x94" "ffnet");
+    if (!table.IsOpen)
+        return Fail(ctx,
+                    "Keine Tabelle ge\x94"
+                    "ffnet");
     const int number = FindField(table, fieldName);
     if (number == 0) return Fail(ctx, "Feld " + fieldName + " nicht gefunden in " + table.Path);
     if (table.RecNo == 0) return Fail(ctx, "Kein Datensatz in " + table.Path);
     const DbfField& field = table.Image.Fields[static_cast<std::size_t>(number) - 1];
     std::optional<std::string> stored = encode(field);
     if (!stored) return Fail(ctx, "Wert passt nicht in Feld " + field.Name + " von " + table.Path);
-    table.Image.Records[table.RecNo - 1].replace(field.Offset, static_cast<std::size_t>(field.Length), *stored);
+    table.Image.Records[table.RecNo - 1].replace(field.Offset, static_cast<std::size_t>(field.Length),
+                                                 *stored);
     table.Changed = true;
     return true;
 }
@@ -177,7 +177,8 @@ bool DbfOpen(AppContext& ctx, const std::string& name) {
         openPath = CopyToTemp(ctx, path);
     }
     if (openPath.empty())
-        return Fail(ctx, NotFoundText(WithBackslash(ctx.settings.TempDirectory) + fs::path(path).filename().string()));
+        return Fail(ctx, NotFoundText(WithBackslash(ctx.settings.TempDirectory) +
+                                      fs::path(path).filename().string()));
     if (!DbfOpenPath(ctx, openPath)) return false;
     Table(ctx).SourcePath = path;
     Table(ctx).Notice = notice;
@@ -193,7 +194,10 @@ bool DbfOpenPath(AppContext& ctx, const std::string& path) {
         if (!bytes) return Fail(ctx, "Fehler beim Lesen von " + path + kReadTag);
         read = ParseDbf(*bytes, path);
     } catch (const std::bad_alloc&) {
-        return Fail(ctx, "Zu wenig Speicherplatz zum \x99" "ffnen von " + path + kReadTag);
+        return Fail(ctx,
+                    "Zu wenig Speicherplatz zum \x99"
+                    "ffnen von " +
+                        path + kReadTag);
     }
     if (!read.Image) return Fail(ctx, read.Error);
 
@@ -290,7 +294,8 @@ std::string DbfGetText(const AppContext& ctx, int number) {
 }
 
 bool DbfSetText(AppContext& ctx, const std::string& fieldName, const std::string& text) {
-    return Assign(ctx, fieldName, [&](const DbfField& field) { return EncodeDbfText(field, DbfToDos(text)); });
+    return Assign(ctx, fieldName,
+                  [&](const DbfField& field) { return EncodeDbfText(field, DbfToDos(text)); });
 }
 
 bool DbfSetReal(AppContext& ctx, const std::string& fieldName, long double value) {
@@ -298,12 +303,14 @@ bool DbfSetReal(AppContext& ctx, const std::string& fieldName, long double value
 }
 
 bool DbfSetInteger(AppContext& ctx, const std::string& fieldName, long value) {
-    return Assign(ctx, fieldName,
-                  [&](const DbfField& field) { return EncodeDbfNumber(field, static_cast<long double>(value)); });
+    return Assign(ctx, fieldName, [&](const DbfField& field) {
+        return EncodeDbfNumber(field, static_cast<long double>(value));
+    });
 }
 
 bool DbfSetLogical(AppContext& ctx, const std::string& fieldName, bool value) {
-    return Assign(ctx, fieldName, [&](const DbfField& field) { return EncodeDbfText(field, value ? "T" : "F"); });
+    return Assign(ctx, fieldName,
+                  [&](const DbfField& field) { return EncodeDbfText(field, value ? "T" : "F"); });
 }
 
 bool DbfPost(AppContext& ctx) {
@@ -314,7 +321,10 @@ bool DbfPost(AppContext& ctx) {
 
 bool DbfAppend(AppContext& ctx) {
     DbfTable& table = Table(ctx);
-    if (!table.IsOpen) return Fail(ctx, "Keine Tabelle ge\x94" "ffnet");
+    if (!table.IsOpen)
+        return Fail(ctx,
+                    "Keine Tabelle ge\x94"
+                    "ffnet");
     if (!Leave(ctx)) return false;
     table.Image.Records.push_back(std::string(table.Image.RecordLength, ' '));
     table.RecNo = table.Image.Records.size();

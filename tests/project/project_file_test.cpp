@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "spring/project_file.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -11,7 +12,6 @@
 #include "report/number_format.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
-#include "spring/project_file.h"
 #include "support/test_context.h"
 
 namespace doza {
@@ -19,11 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TestContext;
-
-// A batch run's UI: failures are reported once instead of asking to retry.
-struct BatchScriptedUi : ScriptedUi {
-    bool IsInteractive() const override { return false; }
-};
 
 void FillKnownSpring(SpringRecord& spring, DocumentationData& docs) {
     spring.De = 32;
@@ -40,7 +35,10 @@ void FillKnownSpring(SpringRecord& spring, DocumentationData& docs) {
     spring.DrawingName = "Ring";
     spring.DrawingNo = "4711";
     spring.DrawingName2 = "Wellfeder";
-    spring.RemarkLines = {"Ring  Zeichn.Nr.: 4711", "H\x94he gepr\x81" "ft", ""};
+    spring.RemarkLines = {"Ring  Zeichn.Nr.: 4711",
+                          "H\x94he gepr\x81"
+                          "ft",
+                          ""};
 
     docs = DocumentationData{};
     docs.Changes.push_back({"Erstausgabe", "01.02.2024", "MK", "Zeile eins\r\nZeile zwei\r\nZeile drei"});
@@ -59,21 +57,68 @@ void FillKnownSpring(SpringRecord& spring, DocumentationData& docs) {
 std::string KnownSpringFile() {
     const std::string dashes65(65, '-');
     const std::vector<std::string> lines = {
-        dashes65, "ZEL13 - Wellfedern", "Version 1.8", "doza13", dashes65,
-        "Ring  Zeichn.Nr.: 4711", "H\x94he gepr\x81" "ft", "",
-        "32.0000000", "26.0000000", "29.0000000", "3.0000000", "0.8000000", "4.0000000", "4.5000000",
-        "3.5000000", "2.5000000", "4.5000000", "2", "Ring", "4711", "Wellfeder",
-        "\x8E" "NDERUNGEN", "2", "--------------------",
-        "Erstausgabe", "01.02.2024", "MK", "Zeile eins|\nZeile zwei|\nZeile drei", "--------------",
-        "Dicke 0,8", "05.03.2024", "AB", "", "--------------",
-        "02.02.2024|Huber|03.02.2024|Meier|||2||", "01.02.2024", "R-100", "", "Schmidt",
-        "12.5|40|3.5|0|Werkstoff siehe Tabelle||", "100|7.25|2.5|90|\x9D 32||",
-        "Dokumente", "5", "--------------------",
-        "xdg-open", "/home/x/ring.pdf", "--------------",
-        "xdg-open", "", "--------------",
-        "xdg-open", "", "--------------",
-        "xdg-open", "", "--------------",
-        "xdg-open", "", "--------------",
+        dashes65,
+        "ZEL13 - Wellfedern",
+        "Version 1.8",
+        "doza13",
+        dashes65,
+        "Ring  Zeichn.Nr.: 4711",
+        "H\x94he gepr\x81"
+        "ft",
+        "",
+        "32.0000000",
+        "26.0000000",
+        "29.0000000",
+        "3.0000000",
+        "0.8000000",
+        "4.0000000",
+        "4.5000000",
+        "3.5000000",
+        "2.5000000",
+        "4.5000000",
+        "2",
+        "Ring",
+        "4711",
+        "Wellfeder",
+        "\x8E"
+        "NDERUNGEN",
+        "2",
+        "--------------------",
+        "Erstausgabe",
+        "01.02.2024",
+        "MK",
+        "Zeile eins|\nZeile zwei|\nZeile drei",
+        "--------------",
+        "Dicke 0,8",
+        "05.03.2024",
+        "AB",
+        "",
+        "--------------",
+        "02.02.2024|Huber|03.02.2024|Meier|||2||",
+        "01.02.2024",
+        "R-100",
+        "",
+        "Schmidt",
+        "12.5|40|3.5|0|Werkstoff siehe Tabelle||",
+        "100|7.25|2.5|90|\x9D 32||",
+        "Dokumente",
+        "5",
+        "--------------------",
+        "xdg-open",
+        "/home/x/ring.pdf",
+        "--------------",
+        "xdg-open",
+        "",
+        "--------------",
+        "xdg-open",
+        "",
+        "--------------",
+        "xdg-open",
+        "",
+        "--------------",
+        "xdg-open",
+        "",
+        "--------------",
     };
     std::string text;
     for (const auto& line : lines) text += line + "\r\n";
@@ -108,7 +153,8 @@ void ExpectSameDocs(const DocumentationData& a, const DocumentationData& b) {
     const DrawingInfo& y = b.Info;
     EXPECT_EQ(x.Replaces, y.Replaces);
     EXPECT_EQ(x.ReplacedBy, y.ReplacedBy);
-    for (auto row : {&DrawingInfo::Drawn, &DrawingInfo::Approved, &DrawingInfo::NormCheck, &DrawingInfo::FourthRow}) {
+    for (auto row :
+         {&DrawingInfo::Drawn, &DrawingInfo::Approved, &DrawingInfo::NormCheck, &DrawingInfo::FourthRow}) {
         EXPECT_EQ((x.*row).Date, (y.*row).Date);
         EXPECT_EQ((x.*row).Name, (y.*row).Name);
     }
@@ -156,10 +202,11 @@ TEST(ProjectFile, NumberLinesFollowOneRule) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {32, 1, 3, "32.0000000"},   {0, 1, 3, "0"},           {0.8L, 1, 3, "0.8000000"},
-        {-1, 1, 3, "-1"},           {-3, 1, 3, "-3"},         {-0.5L, 1, 3, "-0.5000000"},
-        {1, 1, 3, "1.0000000"},     {123.456L, 1, 3, "123.4560000"},
-        {2.5L, 2, 3, "2,5000000"},  {0, 2, 3, "0"},
+        {32, 1, 3, "32.0000000"},  {0, 1, 3, "0"},
+        {0.8L, 1, 3, "0.8000000"}, {-1, 1, 3, "-1"},
+        {-3, 1, 3, "-3"},          {-0.5L, 1, 3, "-0.5000000"},
+        {1, 1, 3, "1.0000000"},    {123.456L, 1, 3, "123.4560000"},
+        {2.5L, 2, 3, "2,5000000"}, {0, 2, 3, "0"},
     };
     for (const Case& c : cases) {
         Settings s;
@@ -192,7 +239,9 @@ TEST(ProjectFile, EmptySectionsAreStillWritten) {
     TestContext t;
     t.ctx.docs = DocumentationData{};
     const std::string text = ProjectFileText(t.ctx.settings, t.ctx.spring, t.ctx.docs);
-    EXPECT_NE(text.find("\r\n\x8E" "NDERUNGEN\r\n0\r\n--------------------\r\n||||||0||\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n\x8E"
+                        "NDERUNGEN\r\n0\r\n--------------------\r\n||||||0||\r\n"),
+              std::string::npos);
     SpringRecord spring;
     DocumentationData docs;
     docs.Changes.push_back({"alt", "", "", ""});
@@ -235,7 +284,11 @@ TEST(ProjectFile, OlderFilesAreRead) {
     EXPECT_EQ(docs.Changes[0].Description, "eine Zeile");
 
     std::string windows = KnownSpringFile();
-    windows.replace(windows.find("\x8E" "NDERUNGEN"), 10, "\xC4" "NDERUNGEN");
+    windows.replace(windows.find("\x8E"
+                                 "NDERUNGEN"),
+                    10,
+                    "\xC4"
+                    "NDERUNGEN");
     windows.replace(windows.find("Erstausgabe"), 11, "\xC4nderung");
     result = ReadProjectText(windows, spring, docs);
     EXPECT_TRUE(result.complete);
@@ -293,8 +346,8 @@ TEST(ProjectFile, ShortenedOrDamagedFilesKeepWhatWasReadAndSaySo) {
              EXPECT_EQ(c.docs.Changes.size(), 2u);
              EXPECT_TRUE(c.docs.Info.Approved.Name.empty());
          }},
-        {"too many free texts", [](const std::string& f) { return ReplaceLine(f, 36, "a|b|c|d|e|f|9||"); }, 36,
-         [](const AppContext& c) { EXPECT_EQ(c.docs.Info.FreeTextCount, 0u); }},
+        {"too many free texts", [](const std::string& f) { return ReplaceLine(f, 36, "a|b|c|d|e|f|9||"); },
+         36, [](const AppContext& c) { EXPECT_EQ(c.docs.Info.FreeTextCount, 0u); }},
         {"damaged free text", [](const std::string& f) { return ReplaceLine(f, 42, "1|2|x|4|Text||"); }, 42,
          [](const AppContext& c) {
              EXPECT_EQ(c.docs.Info.FreeTextCount, 1u);
@@ -318,14 +371,17 @@ TEST(ProjectFile, ShortenedOrDamagedFilesKeepWhatWasReadAndSaySo) {
         const std::string path = t.folder.Write("broken.z13", c.damage(KnownSpringFile()));
         EXPECT_FALSE(LoadProject(t.ctx, path));
         EXPECT_TRUE(t.ctx.AbortFlag);
-        EXPECT_TRUE(t.ui.Saw("error: Datei " + path + " unvollst\x84ndig oder besch\x84" "digt (Zeile " +
+        EXPECT_TRUE(t.ui.Saw("error: Datei " + path +
+                             " unvollst\x84ndig oder besch\x84"
+                             "digt (Zeile " +
                              std::to_string(c.failedLine) + ") !"));
         c.check(t.ctx);
     }
 }
 
 TEST(ProjectFile, FilesThatAreNoProjectChangeNothing) {
-    for (const std::string& content : {std::string(), std::string("hello\r\nworld\r\n"), std::string("\0\1\2", 3)}) {
+    for (const std::string& content :
+         {std::string(), std::string("hello\r\nworld\r\n"), std::string("\0\1\2", 3)}) {
         TestContext t;
         t.ctx.spring.De = 50;
         t.ctx.docs.Changes.push_back({"bleibt", "", "", ""});
@@ -343,7 +399,8 @@ TEST(ProjectFile, MissingFileIsReportedAndQuietWhileErrorBoxesAreOff) {
     t.ctx.shell.CurrentDirectory = t.folder.Path().string();
     EXPECT_FALSE(LoadProject(t.ctx, "fehlt"));
     EXPECT_TRUE(t.ctx.AbortFlag);
-    EXPECT_TRUE(t.ui.Saw("error: Datei " + t.folder.Path().string() + "/fehlt.z13 nicht gefunden oder kein Zugriffsrecht !"));
+    EXPECT_TRUE(t.ui.Saw("error: Datei " + t.folder.Path().string() +
+                         "/fehlt.z13 nicht gefunden oder kein Zugriffsrecht !"));
 
     TestContext quiet;
     quiet.ctx.shell.ErrorBoxesEnabled = false;
@@ -460,17 +517,22 @@ TEST(ProjectFile, SaveTargetTestAsksBeforeOverwritingAndLeavesTheFileAlone) {
         if (c.answer) t.ui.Answers.push_back(*c.answer);
         EXPECT_EQ(CheckSaveTarget(t.ctx, path, c.askOverwrite), c.accepted);
         EXPECT_EQ(t.ctx.AbortFlag, !c.accepted);
-        EXPECT_EQ(t.ui.Saw("question: " + path + " existiert bereits.   \x81" "berschreiben ?"), c.asked);
+        EXPECT_EQ(t.ui.Saw("question: " + path +
+                           " existiert bereits.   \x81"
+                           "berschreiben ?"),
+                  c.asked);
         if (c.exists) {
             EXPECT_EQ(test::ReadFile(path), "alter Inhalt");
         } else {
             EXPECT_FALSE(fs::exists(path));
         }
         // The test leaves nothing else behind.
-        EXPECT_EQ(std::distance(fs::directory_iterator(t.folder.Path()), fs::directory_iterator()), c.exists ? 1 : 0);
+        EXPECT_EQ(std::distance(fs::directory_iterator(t.folder.Path()), fs::directory_iterator()),
+                  c.exists ? 1 : 0);
     }
 
-    for (const std::string& bad : {std::string("/proc/ring.z13"), std::string("/nonexistent-folder/ring.z13")}) {
+    for (const std::string& bad :
+         {std::string("/proc/ring.z13"), std::string("/nonexistent-folder/ring.z13")}) {
         TestContext t;
         EXPECT_FALSE(CheckSaveTarget(t.ctx, bad, true));
         EXPECT_TRUE(t.ctx.AbortFlag);
@@ -490,8 +552,7 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFile) {
     // The write itself fails half-way: a full disk, imitated by a file size limit.
     {
         TestContext t;
-        BatchScriptedUi batch;
-        t.ctx.SetUi(batch);
+        t.ui.Interactive = false;
         t.ctx.shell.CurrentDirectory = t.folder.Path().string();
         FillKnownSpring(t.ctx.spring, t.ctx.docs);
         const std::string path = t.folder.Write("ring.z13", "vorherige Version");
@@ -506,7 +567,7 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFile) {
         std::signal(SIGXFSZ, previousHandler);
         EXPECT_FALSE(saved_ok);
         EXPECT_TRUE(t.ctx.AbortFlag);
-        EXPECT_TRUE(batch.Saw("I/O-Error"));
+        EXPECT_TRUE(t.ui.Saw("I/O-Error"));
         EXPECT_EQ(test::ReadFile(path), "vorherige Version");
         EXPECT_FALSE(fs::exists(path + ".tmp~"));
     }

@@ -21,25 +21,7 @@ std::string WriteReport(ReportContext& t, const GoldenCase& c) {
     t.ctx.settings.TextDevice = c.target;
     t.ctx.settings.SeparatorStyle = c.separatorStyle;
     t.ctx.settings.Units = c.units;
-    std::string path;
-    switch (c.target) {
-        case kTargetBatchFile:
-            t.ctx.shell.CurrentDirectory = t.folder.Path().string();
-            path = t.Temp("ring.txt");
-            break;
-        case kTargetHtml:
-            t.ctx.settings.HtmlBrowser.clear();
-            path = t.Temp("report.htm");
-            break;
-        default:
-            path = t.Temp("report.txt");
-            break;
-    }
-    t.ui.FileChoices.push_back(path);
-    t.ctx.AbortFlag = false;
-    WriteResultsReport(t.ctx);
-    EXPECT_FALSE(t.ctx.AbortFlag) << c.name;
-    return path;
+    return WriteReportFile(t, "report.txt");
 }
 
 class GoldenReport : public ::testing::TestWithParam<GoldenCase> {};

@@ -59,6 +59,31 @@ struct ReportContext : TestContext {
     std::string Temp(const std::string& name) const { return folder / name; }
 };
 
+// Writes the results report to the configured target and returns the file it lands in: the
+// batch file "ring.txt", the HTML file, or `otherFile` for the remaining file targets (also
+// given to the save dialog when one is asked).
+inline std::string WriteReportFile(ReportContext& t, const std::string& otherFile) {
+    std::string path;
+    switch (t.ctx.settings.TextDevice) {
+        case kTargetBatchFile:
+            t.ctx.shell.CurrentDirectory = t.folder.Path().string();
+            path = t.Temp("ring.txt");
+            break;
+        case kTargetHtml:
+            t.ctx.settings.HtmlBrowser.clear();
+            path = t.Temp("report.htm");
+            break;
+        default:
+            path = t.Temp(otherFile);
+            break;
+    }
+    t.ui.FileChoices.push_back(path);
+    t.ctx.AbortFlag = false;
+    WriteResultsReport(t.ctx);
+    EXPECT_FALSE(t.ctx.AbortFlag) << path;
+    return path;
+}
+
 // Replaces today's date, the time and the temporary folder by fixed marks. A time of four
 // characters takes the blank after it along, so fixed-width lines keep one form.
 inline std::string Normalize(std::string text, const std::string& folder, const std::string& date,

@@ -40,24 +40,7 @@ std::vector<std::string> FilesStartingWith(const fs::path& folder, const std::st
 
 // The report of the worked example in the fixed-width file "OUTDOS.TXT", tab-separated or HTML.
 std::vector<std::string> ReportLines(ReportContext& t) {
-    std::string path;
-    switch (t.ctx.settings.TextDevice) {
-        case kTargetBatchFile:
-            t.ctx.shell.CurrentDirectory = t.folder.Path().string();
-            path = t.Temp("ring.txt");
-            break;
-        case kTargetHtml:
-            t.ctx.settings.HtmlBrowser.clear();
-            path = t.Temp("report.htm");
-            t.ui.FileChoices.push_back(path);
-            break;
-        default:
-            path = t.Temp("OUTDOS.TXT");
-            break;
-    }
-    WriteResultsReport(t.ctx);
-    EXPECT_FALSE(t.ctx.AbortFlag);
-    return Lines(ReadFile(path));
+    return Lines(ReadFile(WriteReportFile(t, "OUTDOS.TXT")));
 }
 
 struct PagingCase {

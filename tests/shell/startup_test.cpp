@@ -1,10 +1,14 @@
+#include "shell/startup.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "config/directory_check.h"
+#include "shell/batch_ui.h"
 #include "shell/recent_files.h"
-#include "shell/startup.h"
 #include "shell/text_file.h"
 #include "support/test_context.h"
 
@@ -73,13 +77,10 @@ TEST(RecentFiles, AddingMovesAnEqualEntryToTheTopIgnoringCase) {
 TEST(RecentFiles, UnwritableListIsReportedOnceInBatchAndKeepsGoing) {
     TestContext t;
     t.ctx.settings.ConfigDirectory = "/proc";
-    struct Batch : ScriptedUi {
-        bool IsInteractive() const override { return false; }
-    } batch;
-    t.ctx.SetUi(batch);
+    t.ui.Interactive = false;
     EXPECT_FALSE(WriteRecentList(t.ctx));
-    EXPECT_EQ(batch.Shown.size(), 1u);
-    EXPECT_TRUE(batch.Saw("/proc/zel13.cff"));
+    EXPECT_EQ(t.ui.Shown.size(), 1u);
+    EXPECT_TRUE(t.ui.Saw("/proc/zel13.cff"));
     EXPECT_TRUE(t.ctx.AbortFlag);
 }
 
@@ -96,10 +97,7 @@ TEST(TextFile, FailedReplaceKeepsTheOldFile) {
     const std::string path = t.folder.Write("keep.txt", "old");
     // A directory in the place of the temporary file makes the write fail.
     std::filesystem::create_directory(path + ".tmp~");
-    struct Batch : ScriptedUi {
-        bool IsInteractive() const override { return false; }
-    } batch;
-    t.ctx.SetUi(batch);
+    t.ui.Interactive = false;
     EXPECT_FALSE(WriteFileReplacing(t.ctx, path, "new"));
     EXPECT_EQ(test::ReadFile(path), "old");
 }
@@ -179,6 +177,27 @@ TEST(Shutdown, ArchiveModeDropsChangesWithoutAsking) {
     EXPECT_TRUE(CloseRequest(t.ctx));
     EXPECT_TRUE(t.ui.Shown.size() <= 2u);  // status texts only
     EXPECT_FALSE(t.ctx.shell.ModifiedFlag);
+}
+
+}  // namespace
+}  // namespace doza
+
+namespace doza {
+namespace {
+
+TEST(ExternalPrograms, StartWithoutWaitingAndReportWhatCannotStart) {
+    test::TempFolder folder;
+    const std::string marker = folder / "started";
+    std::ostringstream errors;
+    BatchUi ui(errors);
+    EXPECT_TRUE(ui.StartProgram({"/bin/sh", "-c", "touch '" + marker + "'"}));
+    EXPECT_FALSE(ui.StartProgram({"/nonexistent/program"}));
+    EXPECT_FALSE(ui.StartProgram({}));
+    // The started program runs on its own; give it a moment to leave its mark.
+    for (int i = 0; i < 200 && !std::filesystem::exists(marker); ++i) usleep(10000);
+    EXPECT_TRUE(std::filesystem::exists(marker));
+    // A later start collects the finished one.
+    EXPECT_TRUE(ui.StartProgram({"/bin/true"}));
 }
 
 }  // namespace
