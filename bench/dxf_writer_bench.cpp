@@ -10,8 +10,8 @@
 #include <string>
 
 #include "cad/cad_layer.h"
-#include "shell/app_context.h"
-#include "shell/scripted_ui.h"
+#include "base/app_context.h"
+#include "base/scripted_ui.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "drawing/view_3d.h"
 #include "gui/offscreen_render.h"
-#include "shell/app_context.h"
-#include "shell/batch_ui.h"
+#include "base/app_context.h"
+#include "base/batch_ui.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
 #include "spring/project_file.h"

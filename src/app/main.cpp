@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/app_context.h"
-#include "shell/batch_ui.h"
+#include "base/app_context.h"
+#include "base/batch_ui.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
 

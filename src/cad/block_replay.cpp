@@ -12,8 +12,8 @@
 #include "graphics/vector_geometry.h"
 #include "report/math_functions.h"
 #include "report/text_functions.h"
-#include "shell/app_context.h"
-#include "shell/text_file.h"
+#include "base/app_context.h"
+#include "base/text_file.h"
 
 namespace doza {
 

@@ -16,8 +16,8 @@
 #include "report/math_functions.h"
 #include "report/number_format.h"
 #include "report/text_functions.h"
-#include "shell/app_context.h"
-#include "shell/program_identity.h"
+#include "base/app_context.h"
+#include "base/program_identity.h"
 
 namespace doza {
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "shell/text_file.h"
+#include "base/text_file.h"
 
 namespace doza {
 

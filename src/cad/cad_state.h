@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cad/cad_writer.h"
-#include "shell/real.h"
+#include "base/real.h"
 
 namespace doza {
 

@@ -5,7 +5,7 @@
 #include "cad/entity_list_writer.h"
 #include "cad/iges_writer.h"
 #include "cad/screen_writer.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

@@ -9,7 +9,7 @@
 #include "cad/cad_numbers.h"
 #include "report/message_log.h"
 #include "report/number_format.h"
-#include "shell/program_identity.h"
+#include "base/program_identity.h"
 
 namespace doza {
 

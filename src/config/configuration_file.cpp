@@ -11,9 +11,9 @@
 #include "report/code_pages.h"
 #include "report/number_format.h"
 #include "report/text_functions.h"
-#include "shell/app_context.h"
-#include "shell/program_identity.h"
-#include "shell/text_file.h"
+#include "base/app_context.h"
+#include "base/program_identity.h"
+#include "base/text_file.h"
 
 namespace doza {
 

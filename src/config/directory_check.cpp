@@ -8,7 +8,7 @@
 
 #include "report/code_pages.h"
 #include "report/text_functions.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

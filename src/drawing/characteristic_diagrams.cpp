@@ -3,7 +3,7 @@
 #include "cad/cad_layer.h"
 #include "drawing/diagram.h"
 #include "report/number_format.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

@@ -7,7 +7,7 @@
 #include "report/math_functions.h"
 #include "report/number_format.h"
 #include "report/text_functions.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

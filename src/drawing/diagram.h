@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "drawing/diagram_state.h"
-#include "shell/real.h"
+#include "base/real.h"
 
 namespace doza {
 

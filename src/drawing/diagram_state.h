@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "shell/real.h"
+#include "base/real.h"
 
 namespace doza {
 

@@ -1,7 +1,7 @@
 #include "drawing/drawing_texts.h"
 
-#include "shell/app_context.h"
-#include "shell/program_identity.h"
+#include "base/app_context.h"
+#include "base/program_identity.h"
 
 namespace doza {
 

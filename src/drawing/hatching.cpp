@@ -7,7 +7,7 @@
 #include "cad/cad_layer.h"
 #include "report/math_functions.h"
 #include "report/message_log.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

@@ -3,7 +3,7 @@
 // free slot to be closed).
 #pragma once
 
-#include "shell/real.h"
+#include "base/real.h"
 
 namespace doza {
 

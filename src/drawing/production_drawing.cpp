@@ -8,7 +8,7 @@
 #include "drawing/spring_drawing.h"
 #include "report/number_format.h"
 #include "report/text_functions.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

@@ -2,7 +2,7 @@
 // wave count and material written beside the title block.
 #pragma once
 
-#include "shell/real.h"
+#include "base/real.h"
 
 namespace doza {
 

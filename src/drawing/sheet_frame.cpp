@@ -6,8 +6,8 @@
 #include "cad/block_replay.h"
 #include "cad/cad_layer.h"
 #include "report/date_time.h"
-#include "shell/app_context.h"
-#include "shell/program_identity.h"
+#include "base/app_context.h"
+#include "base/program_identity.h"
 #include "spring/project_file.h"
 
 namespace doza {

@@ -7,7 +7,7 @@
 #include "drawing/hatching.h"
 #include "report/math_functions.h"
 #include "report/number_format.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

@@ -8,7 +8,7 @@
 #include "drawing/sheet_frame.h"
 #include "drawing/spring_drawing.h"
 #include "report/error_help.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

@@ -10,7 +10,7 @@
 #include "report/error_help.h"
 #include "report/number_format.h"
 #include "report/text_functions.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "report/math_functions.h"
-#include "shell/real.h"
+#include "base/real.h"
 
 namespace doza {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "graphics/display_list.h"
-#include "shell/real.h"
+#include "base/real.h"
 
 namespace doza {
 

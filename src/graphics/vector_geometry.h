@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "shell/real.h"
+#include "base/real.h"
 
 namespace doza {
 

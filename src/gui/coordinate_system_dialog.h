@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "shell/ui.h"
+#include "base/ui.h"
 
 class QLineEdit;
 class QScrollBar;

@@ -9,7 +9,7 @@
 #include "qt_ui.h"
 #include "report/text_functions.h"
 #include "shared_dialogs.h"
-#include "shell/program_identity.h"
+#include "base/program_identity.h"
 
 namespace doza {
 

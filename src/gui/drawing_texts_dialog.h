@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "shell/ui.h"
+#include "base/ui.h"
 
 class QLineEdit;
 

@@ -4,7 +4,7 @@
 
 #include "display_list_painter.h"
 #include "graphics/display_replay.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

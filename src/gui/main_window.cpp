@@ -7,9 +7,9 @@
 
 #include "graphics_area.h"
 #include "qt_ui.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 #include "shell/command_line.h"
-#include "shell/program_identity.h"
+#include "base/program_identity.h"
 #include "shell/startup.h"
 #include "shell/window_caption.h"
 

@@ -6,7 +6,7 @@
 
 #include "display_list_painter.h"
 #include "drawing/spring_views.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

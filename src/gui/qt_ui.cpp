@@ -13,7 +13,7 @@
 #include "drawing_texts_dialog.h"
 #include "report/code_pages.h"
 #include "shared_dialogs.h"
-#include "shell/program_identity.h"
+#include "base/program_identity.h"
 
 namespace doza {
 

@@ -13,7 +13,7 @@
 
 #include "qt_ui.h"
 #include "report/code_pages.h"
-#include "shell/text_file.h"
+#include "base/text_file.h"
 
 namespace doza {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ui.h"
+#include "base/ui.h"
 
 class QButtonGroup;
 class QDialogButtonBox;

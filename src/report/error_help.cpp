@@ -9,9 +9,9 @@
 #include "report/message_section.h"
 #include "report/text_functions.h"
 #include "report/text_output.h"
-#include "shell/app_context.h"
-#include "shell/program_identity.h"
-#include "shell/text_file.h"
+#include "base/app_context.h"
+#include "base/program_identity.h"
+#include "base/text_file.h"
 
 namespace doza {
 

@@ -1,6 +1,6 @@
 #include "report/input_dialogs.h"
 
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "report/message_log.h"
-#include "shell/real.h"
+#include "base/real.h"
 
 namespace doza {
 

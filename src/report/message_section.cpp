@@ -2,7 +2,7 @@
 
 #include "report/error_help.h"
 #include "report/text_output.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/settings.h"
-#include "shell/real.h"
+#include "base/real.h"
 
 namespace doza {
 

@@ -6,8 +6,8 @@
 #include "report/text_functions.h"
 #include "report/text_output.h"
 #include "report/text_output_detail.h"
-#include "shell/app_context.h"
-#include "shell/program_identity.h"
+#include "base/app_context.h"
+#include "base/program_identity.h"
 
 namespace doza {
 

@@ -4,8 +4,8 @@
 #include "report/message_section.h"
 #include "report/number_format.h"
 #include "report/text_output.h"
-#include "shell/app_context.h"
-#include "shell/program_identity.h"
+#include "base/app_context.h"
+#include "base/program_identity.h"
 
 namespace doza {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/real.h"
+#include "base/real.h"
 
 namespace doza {
 

@@ -6,7 +6,7 @@
 #include "report/text_functions.h"
 #include "report/text_output.h"
 #include "report/text_output_detail.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

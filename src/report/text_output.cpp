@@ -14,9 +14,9 @@
 #include "report/input_dialogs.h"
 #include "report/text_functions.h"
 #include "report/text_output_detail.h"
-#include "shell/app_context.h"
-#include "shell/program_identity.h"
-#include "shell/text_file.h"
+#include "base/app_context.h"
+#include "base/program_identity.h"
+#include "base/text_file.h"
 #include "spring/project_file.h"
 
 namespace doza {

@@ -1,7 +1,7 @@
 // Printing a text report on the system printer, page by page.
 #include "report/text_output.h"
-#include "shell/app_context.h"
-#include "shell/text_file.h"
+#include "base/app_context.h"
+#include "base/text_file.h"
 
 namespace doza {
 

@@ -1,9 +1,9 @@
 #include "shell/recent_files.h"
 
 #include "report/text_functions.h"
-#include "shell/app_context.h"
-#include "shell/program_identity.h"
-#include "shell/text_file.h"
+#include "base/app_context.h"
+#include "base/program_identity.h"
+#include "base/text_file.h"
 
 namespace doza {
 

@@ -1,7 +1,7 @@
 #include "shell/window_caption.h"
 
-#include "shell/app_context.h"
-#include "shell/program_identity.h"
+#include "base/app_context.h"
+#include "base/program_identity.h"
 
 namespace doza {
 

@@ -5,7 +5,7 @@
 
 #include "report/math_functions.h"
 #include "report/message_log.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 #include "spring/material_values.h"
 
 namespace doza {

@@ -3,7 +3,7 @@
 #include "report/code_pages.h"
 #include "report/message_log.h"
 #include "report/text_functions.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 #include "tables/dbf_browse.h"
 #include "tables/dbf_table.h"
 

@@ -2,7 +2,7 @@
 
 #include "report/math_functions.h"
 #include "report/message_log.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

@@ -15,9 +15,9 @@
 #include "report/message_log.h"
 #include "report/number_format.h"
 #include "report/text_functions.h"
-#include "shell/app_context.h"
-#include "shell/program_identity.h"
-#include "shell/text_file.h"
+#include "base/app_context.h"
+#include "base/program_identity.h"
+#include "base/text_file.h"
 #include "spring/calculation.h"
 #include "spring/material_table.h"
 

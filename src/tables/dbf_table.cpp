@@ -15,8 +15,8 @@
 #include "report/code_pages.h"
 #include "report/message_log.h"
 #include "report/text_functions.h"
-#include "shell/app_context.h"
-#include "shell/text_file.h"
+#include "base/app_context.h"
+#include "base/text_file.h"
 #include "tables/dbf_text.h"
 
 namespace doza {

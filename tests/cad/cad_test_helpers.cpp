@@ -1,7 +1,7 @@
 #include "cad_test_helpers.h"
 
 #include "cad/cad_layer.h"
-#include "shell/text_file.h"
+#include "base/text_file.h"
 
 namespace doza::test {
 

@@ -6,7 +6,7 @@
 
 #include "report/error_help.h"
 #include "report/message_log.h"
-#include "shell/text_file.h"
+#include "base/text_file.h"
 #include "spring/calculation.h"
 #include "support/test_context.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "report/message_log.h"
-#include "shell/text_file.h"
+#include "base/text_file.h"
 #include "support/test_context.h"
 
 namespace doza {

@@ -6,7 +6,7 @@
 
 #include "report/number_format.h"
 #include "report_support.h"
-#include "shell/text_file.h"
+#include "base/text_file.h"
 #include "spring/project_file.h"
 
 namespace doza::test {

@@ -6,7 +6,7 @@
 #include "report/error_help.h"
 #include "report/message_log.h"
 #include "report_support.h"
-#include "shell/text_file.h"
+#include "base/text_file.h"
 
 namespace doza::test {
 namespace {

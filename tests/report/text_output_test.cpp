@@ -10,7 +10,7 @@
 
 #include "report/code_pages.h"
 #include "report_support.h"
-#include "shell/text_file.h"
+#include "base/text_file.h"
 
 namespace doza::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "config/directory_check.h"
-#include "shell/batch_ui.h"
+#include "base/batch_ui.h"
 #include "shell/recent_files.h"
-#include "shell/text_file.h"
+#include "base/text_file.h"
 #include "support/test_context.h"
 
 namespace doza {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/app_context.h"
-#include "shell/scripted_ui.h"
+#include "base/app_context.h"
+#include "base/scripted_ui.h"
 
 namespace doza::test {
 

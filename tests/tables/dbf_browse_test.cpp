@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "support/test_context.h"
-#include "shell/text_file.h"
+#include "base/text_file.h"
 #include "tables/dbf_browse.h"
 #include "tables/dbf_table.h"
 #include "table_fixtures.h"

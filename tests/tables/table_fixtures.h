@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/app_context.h"
+#include "base/app_context.h"
 #include "tables/dbf_table.h"
 
 namespace doza::test {

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "shell/ui.h"
+#include "base/ui.h"
 
 namespace doza {
 

@@ -1,4 +1,4 @@
-#include "shell/batch_ui.h"
+#include "base/batch_ui.h"
 
 #include "report/code_pages.h"
 

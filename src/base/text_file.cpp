@@ -1,4 +1,4 @@
-#include "shell/text_file.h"
+#include "base/text_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "report/text_functions.h"
-#include "shell/app_context.h"
+#include "base/app_context.h"
 
 namespace doza {
 

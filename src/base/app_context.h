@@ -11,8 +11,8 @@
 #include "graphics/display_list.h"
 #include "report/message_log.h"
 #include "report/text_output_state.h"
-#include "shell/shell_state.h"
-#include "shell/ui.h"
+#include "base/shell_state.h"
+#include "base/ui.h"
 #include "spring/spring_record.h"
 #include "tables/dbf_table.h"
 
