@@ -194,6 +194,18 @@ public:
         return script(form);
     }
 
+    // The geometry dialog: recorded as "geometry"; each queued script may edit the spring
+    // through the dialog's model and answers how the dialog ended; an empty queue cancels.
+    std::deque<std::function<FormEnd(AppContext&)>> GeometryScripts;
+
+    FormEnd EditGeometry(AppContext& ctx) override {
+        Shown.push_back("geometry");
+        if (GeometryScripts.empty()) return FormEnd::Cancel;
+        auto script = std::move(GeometryScripts.front());
+        GeometryScripts.pop_front();
+        return script(ctx);
+    }
+
 private:
     std::optional<std::string> NextFileChoice(const std::string& record) {
         Shown.push_back(record);

@@ -17,6 +17,8 @@ struct ShellState {
     // Off only while a project file named on the command line is loaded.
     bool ErrorBoxesEnabled = true;
     int CurrentHelpNumber = 0;
+    // Menu language 1..9 (1 German, 2 English, ...); the configuration may switch it at start.
+    int Language = 1;
     // The command-line parameters (without the program name), for switches such as "/NOGUI".
     std::vector<std::string> Parameters;
 };

@@ -13,6 +13,8 @@ struct AppContext;
 
 enum class Answer { Yes, No, Cancel };
 enum class ErrorWindowAnswer { Unchanged, Changed, Cancel };
+// How a form ended: OK, Abbrechen (or Escape), or the window's close box.
+enum class FormEnd { Ok, Cancel, Closed };
 
 class Ui {
 public:
@@ -119,7 +121,12 @@ public:
         std::string name, name2, number, remark1, remark2;
         int nameLimit = 25, name2Limit = 30, numberLimit = 18, remarkLimit = 65;
     };
+    // Closing it by the window's close box stores the texts like OK.
     virtual bool EditDrawingTexts(DrawingTextsForm& /*form*/) { return false; }
+
+    // The geometry dialog on the spring of `ctx` (see spring/geometry_input.h): OK stores the
+    // fields; its unit switch stores them and toggles the unit while it is open.
+    virtual FormEnd EditGeometry(AppContext& /*ctx*/) { return FormEnd::Cancel; }
 
     // The coordinate-system form ("TForm_cadutil8", caption "Coordinate System"): the direction
     // angles of the x, y and z axes in the drawing plane, in degrees, as edit texts; -360 switches

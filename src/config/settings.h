@@ -114,6 +114,10 @@ struct Settings {
     bool HideDateTime = false;
     bool HideSheetLogo = false;
 
+    // Not in the file: the maker's home page and e-mail address of the Help menu.
+    std::string HomePage = "https://doza13.example.org";
+    std::string MailAddress = "support@doza13.example.org";
+
     // Not in the file: where text printer output goes; empty means the parallel port device of
     // PrinterPort ("/dev/lp0" for port 1).
     std::string PrinterPortDevice;

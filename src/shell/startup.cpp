@@ -8,6 +8,7 @@
 #include "config/directory_check.h"
 #include "drawing/spring_views.h"
 #include "graphics/display_list.h"
+#include "graphics/start_picture.h"
 #include "report/code_pages.h"
 #include "report/results_report.h"
 #include "report/text_functions.h"
@@ -128,6 +129,7 @@ std::optional<int> RunStartupSequence(AppContext& ctx, const CommandLine& comman
     } else {
         if (ctx.settings.EnterPassword && !UserLogin(ctx)) return 0;
         ctx.shell.CurrentDirectory = WithBackslash(ctx.settings.DataDirectory) + ctx.shell.CurrentDirectory;
+        DrawStartPicture(ctx.display);
         if (auto templateFile = FindTemplateProject(ctx.shell.CurrentDirectory, "null")) {
             LoadProject(ctx, *templateFile);
             ctx.shell.CurrentFileName.clear();
