@@ -14,6 +14,7 @@
 #include "report/text_functions.h"
 #include "base/app_context.h"
 #include "base/program_identity.h"
+#include "shell/commands.h"
 #include "shell/recent_files.h"
 #include "spring/calculation.h"
 #include "spring/project_file.h"
@@ -139,6 +140,14 @@ std::optional<int> RunStartupSequence(AppContext& ctx, const CommandLine& comman
     CalculateSpring(ctx);
     ctx.AbortFlag = false;
     ctx.shell.ModifiedFlag = false;
+    return std::nullopt;
+}
+
+std::optional<int> StartDesktop(AppContext& ctx, const std::vector<std::string>& parameters) {
+    PrepareStart(ctx, parameters);
+    if (auto exitCode = RunStartupSequence(ctx, ParseCommandLine(parameters))) return exitCode;
+    ctx.AbortFlag = false;
+    if (ctx.settings.LanguageNumber > 0) SwitchLanguage(ctx, ctx.settings.LanguageNumber);
     return std::nullopt;
 }
 

@@ -20,6 +20,10 @@ void PrepareStart(AppContext& ctx, const std::vector<std::string>& parameters);
 // a refused login, a file name without extension); nothing when the window is to be shown.
 std::optional<int> RunStartupSequence(AppContext& ctx, const CommandLine& commandLine);
 
+// The start of the desktop before its window is built: PrepareStart, the start-up sequence and
+// the configured menu language. Returns an exit code when the program ends without a window.
+std::optional<int> StartDesktop(AppContext& ctx, const std::vector<std::string>& parameters);
+
 // Asks to save a modified spring (before New, Open and closing). Sets AbortFlag on Cancel.
 void SavePrompt(AppContext& ctx);
 

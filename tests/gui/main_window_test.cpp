@@ -1,21 +1,37 @@
-// The main window on Qt's offscreen platform.
+// The main window on Qt's offscreen platform: start-up before the window, the menus with their
+// names and captions, commands through the items, closing through the close request.
 #include "gui/main_window.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 
+#include "shell/startup.h"
 #include "support/test_context.h"
 
 namespace doza {
 namespace {
 
+// Pixels of the drawing area that differ from its top left corner (the background).
+int DrawnPixels(MainWindow& window) {
+    const QImage image = window.centralWidget()->grab().toImage();
+    const QRgb ground = image.pixel(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != ground) ++drawn;
+    return drawn;
+}
+
 TEST(MainWindow, OpensWithTheProgramTitleAndClosesThroughTheCloseRequest) {
     test::TestContext t;
     t.folder.Write("$block.dx$", "x");
+    ASSERT_FALSE(StartDesktop(t.ctx, {}).has_value());
     {
-        MainWindow window(t.ctx, {});
-        ASSERT_FALSE(window.StartupExitCode().has_value());
+        MainWindow window(t.ctx);
         EXPECT_EQ(window.objectName(), "Thh");
         EXPECT_EQ(window.windowTitle(), "ZEL13 - Wellfedern");
         window.show();
@@ -30,7 +46,8 @@ TEST(MainWindow, OpensWithTheProgramTitleAndClosesThroughTheCloseRequest) {
 
 TEST(MainWindow, CancelledSavePromptKeepsItOpen) {
     test::TestContext t;
-    MainWindow window(t.ctx, {});
+    ASSERT_FALSE(StartDesktop(t.ctx, {}).has_value());
+    MainWindow window(t.ctx);
     window.show();
     t.ctx.shell.ModifiedFlag = true;
     t.ui.Answers = {Answer::Cancel};
@@ -40,40 +57,117 @@ TEST(MainWindow, CancelledSavePromptKeepsItOpen) {
     t.ctx.shell.ModifiedFlag = false;
 }
 
-// Pixels of the drawing area that differ from its top left corner (the background).
-int DrawnPixels(MainWindow& window) {
-    const QImage image = window.centralWidget()->grab().toImage();
-    const QRgb ground = image.pixel(0, 0);
-    int drawn = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != ground) ++drawn;
-    return drawn;
-}
-
-TEST(MainWindow, StartWithAProjectFileShowsTheQuickSheet) {
+TEST(MainWindow, AProjectFileStartShowsTheQuickSheetAPlainStartTheStartPicture) {
     test::TestContext t;
     const std::string project =
         t.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
-    MainWindow window(t.ctx, {project});
-    ASSERT_FALSE(window.StartupExitCode().has_value());
+    ASSERT_FALSE(StartDesktop(t.ctx, {project}).has_value());
     EXPECT_TRUE(t.ctx.shell.CommandLineFileMode);
+    MainWindow window(t.ctx);
     window.show();
     EXPECT_EQ(window.centralWidget()->objectName(), "GraphicsArea");
-    EXPECT_GT(DrawnPixels(window), 1000);
+    const int quickSheet = DrawnPixels(window);
+    EXPECT_GT(quickSheet, 1000);
 
-    test::TestContext empty;
-    MainWindow plain(empty.ctx, {});
-    plain.show();
-    EXPECT_EQ(DrawnPixels(plain), 0);
+    test::TestContext plain;
+    ASSERT_FALSE(StartDesktop(plain.ctx, {}).has_value());
+    MainWindow start(plain.ctx);
+    start.show();
+    const int logo = DrawnPixels(start);
+    EXPECT_GT(logo, 100);
+    EXPECT_LT(logo, quickSheet);
 }
 
-TEST(MainWindow, MissingExtensionEndsWithoutWindow) {
+TEST(MainWindow, AStartThatEndsBuildsNoWindow) {
     test::TestContext t;
-    MainWindow window(t.ctx, {"test"});
-    ASSERT_TRUE(window.StartupExitCode().has_value());
-    EXPECT_EQ(*window.StartupExitCode(), 0);
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(StartDesktop(t.ctx, {"test"}), 0);
+    EXPECT_TRUE(t.ui.Saw("message: Erweiterung .z13 mu"));
+}
+
+// Item, German and English caption: a sample from every menu.
+struct CaptionCase {
+    const char* item;
+    const char* german;
+    const char* english;
+};
+const CaptionCase kCaptions[] = {
+    {"mi_fileNew", "&Neu...", "&New..."},
+    {"mi_fileOpen", "Ö&ffnen...", "&Open..."},
+    {"mi_FileSaveAs", "Speichern &Unter...", "Save &As..."},
+    {"mi_fileexit", "&Beenden", "E&xit"},
+    {"mi_EditMaterial", "&Werkstoff", "&Material"},
+    {"mi_editabmess", "&Abmessungen", "&Dimensions"},
+    {"mi_ViewStandard", "&Ausdruck", "&Printout"},
+    {"mi_viewfs", "&Federkennlinie F-s", "&Load deflection curve of spring F-s"},
+    {"mi_cadworkingplan", "&Fertigungszeichnung", "&Production drawing"},
+    {"mi_caddiagrams", "&...", "&..."},
+    {"mi_dbfmaterial", "&Werkstoff", "&Material"},
+    {"mi_docuModifyChanges", "Letzte Änderung &bearbeiten", "&Edit previous modification"},
+    {"mi_HelpHilfebild", "&Hilfebild", "&Auxiliary images"},
+    {"mi_helplanguage", "Menü &Sprache", "Menu &Language"},
+    {"mi_helplanguageEspa", "&Español", "&Español"},
+    {"mi_HelpAbout", "&Info...", "&Info..."},
+};
+
+TEST(MainWindow, MenusCarryTheirNamesAndCaptionsInGermanAndEnglish) {
+    test::TestContext t;
+    ASSERT_FALSE(StartDesktop(t.ctx, {}).has_value());
+    MainWindow window(t.ctx);
+    const QStringList menus{"mi_file", "mi_edit", "mi_view", "mi_cad", "mi_dbf", "mi_docu", "mi_ole", "mi_help"};
+    QStringList found;
+    for (QAction* action : window.menuBar()->actions()) found << action->menu()->objectName();
+    EXPECT_EQ(found, menus);
+    EXPECT_EQ(window.Menu("mi_file")->title(), "&Datei");
+
+    for (const auto& c : kCaptions) {
+        SCOPED_TRACE(c.item);
+        QAction* action = window.findChild<QAction*>(c.item);
+        if (!action) action = window.findChild<QMenu*>(c.item)->menuAction();
+        EXPECT_EQ(action->text(), QString::fromUtf8(c.german));
+    }
+    window.findChild<QAction*>("mi_helplanguageEnglish")->trigger();
+    EXPECT_EQ(t.ctx.shell.Language, 2);
+    EXPECT_EQ(window.Menu("mi_file")->title(), "&File");
+    for (const auto& c : kCaptions) {
+        SCOPED_TRACE(c.item);
+        QAction* action = window.findChild<QAction*>(c.item);
+        if (!action) action = window.findChild<QMenu*>(c.item)->menuAction();
+        EXPECT_EQ(action->text(), QString::fromUtf8(c.english));
+    }
+    EXPECT_EQ(window.Item("mi_fileNew")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(window.Item("mi_file3")->shortcut(), QKeySequence("Shift+F3"));
+}
+
+TEST(MainWindow, EveryItemHasAMnemonic) {
+    test::TestContext t;
+    ASSERT_FALSE(StartDesktop(t.ctx, {}).has_value());
+    t.ctx.shell.RecentFiles = {"/a/b.z13", "/a/c.z13", "/a/d.z13", "/a/e.z13"};
+    MainWindow window(t.ctx);
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->isSeparator() || action->objectName().isEmpty()) continue;
+        EXPECT_TRUE(action->text().contains('&')) << action->objectName().toStdString();
+    }
+}
+
+TEST(MainWindow, RecentItemsFollowTheListAndTheMessagesItemItsCount) {
+    test::TestContext t;
+    ASSERT_FALSE(StartDesktop(t.ctx, {}).has_value());
+    const std::string ring =
+        t.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
+    t.ctx.shell.RecentFiles = {ring, "", "", ""};
+    MainWindow window(t.ctx);
+    EXPECT_TRUE(window.Item("mi_file1")->isVisible());
+    EXPECT_FALSE(window.Item("mi_file2")->isVisible());
+    EXPECT_EQ(window.Item("mi_file1")->text().toStdString(), "&1 " + ring);
+
+    window.Item("mi_file1")->trigger();
+    EXPECT_EQ(window.windowTitle(), "ZEL13 - Wellfedern  -  ring.z13");
+    EXPECT_EQ(window.Item("mi_viewErrorMessages")->text().toStdString(),
+              "&Fehlermeldungen (" + std::to_string(t.ctx.messages.Lines.size()) + ")");
+    EXPECT_EQ(window.Item("mi_viewErrorMessages")->isEnabled(), !t.ctx.messages.Lines.empty());
+    // Items whose windows are not built yet are there but disabled.
+    EXPECT_FALSE(window.Item("mi_OleExportExcel")->isEnabled());
+    EXPECT_TRUE(window.Item("mi_ViewQuick1")->isEnabled());
 }
 
 }  // namespace
