@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "base/app_context.h"
 #include "base/program_identity.h"
@@ -163,6 +164,19 @@ void MainWindow::RestoreGeometry() {
     move(0, 0);
 }
 
+namespace {
+
+// For the start benchmark: ends the event loop once the drawing area has painted.
+class QuitAfterFirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
 int RunGui(int argc, char** argv, const std::string& programDirectory) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
@@ -178,6 +192,9 @@ int RunGui(int argc, char** argv, const std::string& programDirectory) {
     if (auto exitCode = StartDesktop(ctx, parameters)) return *exitCode;
     MainWindow window(ctx);
     ui.SetParent(&window);
+    QuitAfterFirstPaint quitAfterFirstPaint;
+    if (qEnvironmentVariableIsSet("DOZA13_QUIT_AFTER_FIRST_PAINT"))
+        window.Graphics()->installEventFilter(&quitAfterFirstPaint);
     window.show();
     return application.exec();
 }
