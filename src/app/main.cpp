@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -14,6 +15,9 @@
 #include "shell/startup.h"
 
 namespace {
+
+// Exit code of a window start on a machine without a display.
+constexpr int kExitNoDisplay = 2;
 
 std::string ProgramDirectory(const char* argv0) {
     std::error_code error;
@@ -29,6 +33,27 @@ int RunBatch(const std::vector<std::string>& parameters, const doza::CommandLine
     ctx.ProgramDirectory = programDirectory;
     doza::PrepareStart(ctx, parameters);
     return doza::RunStartupSequence(ctx, commandLine).value_or(0);
+}
+
+// A window needs a display; without one the toolkit would abort the process.
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+int ExplainNoDisplay(const doza::CommandLine& commandLine) {
+    // A name without extension ends the start before any window, display or not.
+    doza::BatchUi ui(std::cerr);
+    doza::AppContext ctx(ui);
+    if (auto exitCode = doza::CheckProjectFileName(ctx, commandLine)) return *exitCode;
+    std::cerr << "doza13: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                 "Batch runs need none:  doza13 ring.z13 /I /NOGUI   (report ring.txt)\n"
+                 "                       doza13 ring.z13 /CAD1:4      (production drawing ring.dxf)\n"
+                 "                       doza13 /?                    (all switches)\n";
+    return kExitNoDisplay;
 }
 
 using GuiEntry = int (*)(int, char**, const char*);
@@ -59,5 +84,6 @@ int main(int argc, char** argv) {
     }
     const std::string programDirectory = ProgramDirectory(argv[0]);
     if (doza::RunsWithoutWindow(commandLine.Form)) return RunBatch(parameters, commandLine, programDirectory);
+    if (!HasDisplay()) return ExplainNoDisplay(commandLine);
     return RunWindow(argc, argv, programDirectory);
 }

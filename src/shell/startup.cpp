@@ -68,11 +68,7 @@ int BatchCadRun(AppContext& ctx, const CommandLine& commandLine) {
 // Start with a project file named on the command line. Returns an exit code when the
 // program ends.
 std::optional<int> ProjectFileStart(AppContext& ctx, const CommandLine& commandLine) {
-    if (commandLine.FileName.find('.') == std::string::npos) {
-        ctx.ui().ShowMessage(std::string("Erweiterung .") + kProjectExtension + " " +
-                             Utf8ToCp850("muß mit angegeben werden"));
-        return 0;
-    }
+    if (auto exitCode = CheckProjectFileName(ctx, commandLine)) return exitCode;
     ctx.shell.ErrorBoxesEnabled = false;
     const bool loaded = LoadProject(ctx, commandLine.FileName);
     DrawSpringViews(ctx, 3, 3);
@@ -86,6 +82,14 @@ std::optional<int> ProjectFileStart(AppContext& ctx, const CommandLine& commandL
 }
 
 }  // namespace
+
+std::optional<int> CheckProjectFileName(AppContext& ctx, const CommandLine& commandLine) {
+    if (commandLine.Form != StartForm::ProjectFile || commandLine.FileName.find('.') != std::string::npos)
+        return std::nullopt;
+    ctx.ui().ShowMessage(std::string("Erweiterung .") + kProjectExtension + " " +
+                         Utf8ToCp850("muß mit angegeben werden"));
+    return 0;
+}
 
 void PrepareStart(AppContext& ctx, const std::vector<std::string>& parameters) {
     std::error_code error;

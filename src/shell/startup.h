@@ -24,6 +24,9 @@ std::optional<int> RunStartupSequence(AppContext& ctx, const CommandLine& comman
 // the configured menu language. Returns an exit code when the program ends without a window.
 std::optional<int> StartDesktop(AppContext& ctx, const std::vector<std::string>& parameters);
 
+// A start with a project file whose name has no extension ends with a message and exit code 0.
+std::optional<int> CheckProjectFileName(AppContext& ctx, const CommandLine& commandLine);
+
 // Asks to save a modified spring (before New, Open and closing). Sets AbortFlag on Cancel.
 void SavePrompt(AppContext& ctx);
 

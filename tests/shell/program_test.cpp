@@ -25,5 +25,21 @@ TEST(Program, MissingProjectFileEndsABatchRunWithOne) {
     }
 }
 
+TEST(Program, AWindowStartWithoutADisplayExplainsTheBatchRunsInsteadOfAborting) {
+    test::TempFolder folder;
+    folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
+    const std::vector<std::string> noDisplay{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"ring.z13"}}) {
+        auto run = test::RunProgram(arguments, folder.Path().string(), noDisplay);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("doza13 ring.z13 /I /NOGUI"), std::string::npos) << run.err;
+    }
+    // A name without extension still ends with its own message and 0.
+    auto run = test::RunProgram({"test"}, folder.Path().string(), noDisplay);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "doza13: Erweiterung .z13 mu\xc3\x9f mit angegeben werden\n");
+}
+
 }  // namespace
 }  // namespace doza

@@ -67,9 +67,17 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::stri
     for (auto& a : argvStrings) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    // "NAME=value" replaces the variable, a bare "NAME" removes it.
+    auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> envStrings;
-    for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
-    envStrings.insert(envStrings.end(), extraEnvironment.begin(), extraEnvironment.end());
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool overridden = false;
+        for (const auto& extra : extraEnvironment) overridden = overridden || nameOf(extra) == nameOf(entry);
+        if (!overridden) envStrings.push_back(entry);
+    }
+    for (const auto& extra : extraEnvironment)
+        if (extra.find('=') != std::string::npos) envStrings.push_back(extra);
     std::vector<char*> envp;
     for (auto& e : envStrings) envp.push_back(e.data());
     envp.push_back(nullptr);

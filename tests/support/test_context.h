@@ -44,7 +44,8 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs the built program with `arguments` in `workingDirectory`.
+// Runs the built program with `arguments` in `workingDirectory`; each extra environment entry
+// "NAME=value" sets a variable, a bare "NAME" removes it.
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& workingDirectory,
                       const std::vector<std::string>& extraEnvironment = {});
 
