@@ -238,6 +238,37 @@ TEST(ResultView, TheConfiguredViewIsDrawn) {
     }
 }
 
+TEST(CadCommands, WriteTheChosenDeviceToTheChosenFile) {
+    // Item, device chosen, file name typed without extension, file expected.
+    struct Case {
+        const char* item;
+        int device;
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"mi_cadworkingplan", 1, "plan", "plan.dxf"},
+        {"mi_cadfeder2D", 2, "outline", "outline.igs"},
+        {"mi_cadfeder3D", 5, "wire", "wire.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Desk d;
+        d.t.ui.Choices = {c.device};
+        d.t.ui.CoordinateSystemScripts.push_back([](Ui::CoordinateSystemForm&) { return true; });
+        d.t.ui.FileChoices = {d.t.folder / c.typed};
+        EXPECT_TRUE(RunMenuCommand(d.t.ctx, c.item));
+        EXPECT_FALSE(d.t.ctx.AbortFlag);
+        EXPECT_GT(fs::file_size(d.t.folder / c.written), 1000u);
+    }
+    // The diagrams item asks for the view as well; "zurück .." leaves without a file.
+    Desk d;
+    d.t.ui.Choices = {1, 7};
+    d.t.ui.FileChoices = {d.t.folder / "none"};
+    RunMenuCommand(d.t.ctx, "mi_caddiagrams");
+    EXPECT_FALSE(fs::exists(d.t.folder / "none.dxf"));
+}
+
 TEST(Language, SwitchesAndFallsBackToGerman) {
     Desk d;
     EXPECT_EQ(d.t.ctx.shell.Language, 1);
