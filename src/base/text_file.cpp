@@ -1,89 +1,26 @@
+// The shared routines that read and write the program's own text files (CP850, CR LF).
 #include "base/text_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "report/text_functions.h"
 #include "base/app_context.h"
+#include "base/error_report.h"
+#include "base/replacing_file.h"
 
 namespace doza {
 
-namespace {
-
-// Maps the platform's error numbers onto the codes the messages speak of.
-int DosStyleCode(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            return 150;
-        case ENODEV:
-        case ENXIO:
-        case ENOMEDIUM:
-            return 152;
-        default:
-            return error;
-    }
-}
-
-// One attempt: write a temporary file beside the target, flush it to disk, rename it over.
-// Returns 0 or the error number.
-int TryWriteReplacing(const std::string& path, const std::string& content) {
-    const std::string temporary = path + ".tmp~";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return errno;
-    const char* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            int error = errno;
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return error;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        int error = errno;
-        ::unlink(temporary.c_str());
-        return error;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        int error = errno;
-        ::unlink(temporary.c_str());
-        return error;
-    }
-    return 0;
-}
-
-}  // namespace
-
-std::string IoErrorText(int code) {
-    if (code == 150) return "Schreibschutz entfernen !";
-    if (code == 152) return "Programmdiskette einlegen !";
-    return "I/O-Error " + std::to_string(code);
-}
-
 bool WriteFileReplacing(AppContext& ctx, const std::string& path, const std::string& content) {
     for (;;) {
-        int error = TryWriteReplacing(path, content);
-        if (error == 0) return true;
-        const std::string message = IoErrorText(DosStyleCode(error)) + "  (" + path + ")";
-        if (!ctx.ui().IsInteractive()) {
-            ctx.ui().ShowError(message);
-            ctx.AbortFlag = true;
-            return false;
+        ReplacingFile file;
+        if (file.Open(path)) {
+            file.Write(content);
+            if (file.Commit(Durability::SyncBeforeRename)) return true;
         }
-        if (ctx.ui().AskYesNoCancel(message + "   Wiederholen ?") != Answer::Yes) {
+        if (!ctx.ui().IsInteractive()) return ReportError(ctx, file.Error());
+        if (ctx.ui().AskYesNoCancel(file.Error() + "   Wiederholen ?") != Answer::Yes) {
             ctx.AbortFlag = true;
             return false;
         }

@@ -9,12 +9,10 @@ namespace doza {
 
 struct AppContext;
 
-// The message for a failed file creation: 150 write protection, 152 missing medium, else the code.
-std::string IoErrorText(int code);
-
-// Writes `content` to `path` through a temporary file beside it and a rename, so the old
-// file survives a failed write. On an I/O error the message is shown; an interactive user may
-// retry, a batch run reports it once. Returns false (and sets AbortFlag) when nothing was written.
+// Writes `content` to `path` through a ReplacingFile that waits for the disk, so the old file
+// survives a failed write or a crash. On an I/O error the message is shown; an interactive user
+// may retry, a batch run reports it once. Returns false (and sets AbortFlag) when nothing was
+// written.
 bool WriteFileReplacing(AppContext& ctx, const std::string& path, const std::string& content);
 
 // Joins lines with CR LF (each line ends with one).

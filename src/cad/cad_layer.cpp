@@ -17,6 +17,7 @@
 #include "report/number_format.h"
 #include "report/text_functions.h"
 #include "base/app_context.h"
+#include "base/error_report.h"
 #include "base/program_identity.h"
 
 namespace doza {
@@ -46,11 +47,6 @@ std::string ExtensionOf(int device) {
         default:
             return "txt";
     }
-}
-
-void ReportFailure(AppContext& ctx, const std::string& message) {
-    ctx.ui().ShowError(message);
-    ctx.AbortFlag = true;
 }
 
 // A point at `distance` from (x, y) in the direction `angle` (degrees).
@@ -263,7 +259,7 @@ void CadOpenDrawing(AppContext& ctx, int device) {
     cad.Insert = {};
     cad.OutputFileName.clear();
     if (device < kCadDxf || device > kCadTextList) {
-        ReportFailure(ctx, "CAD-Code " + std::to_string(device) + " ?");
+        ReportError(ctx, "CAD-Code " + std::to_string(device) + " ?");
         return;
     }
     cad.Device = device;
@@ -298,7 +294,7 @@ void CadOpenDrawing(AppContext& ctx, int device) {
     std::string error;
     cad.Writer = MakeCadWriter(ctx, device, path, error);
     if (!cad.Writer) {
-        ReportFailure(ctx, error);
+        ReportError(ctx, error);
         return;
     }
     cad.OutputFileName = path;
@@ -415,7 +411,7 @@ void CadCloseDrawing(AppContext& ctx) {
     cad.BlockWriter.reset();
     cad.Recording = false;
     if (!written) {
-        ReportFailure(ctx, error);
+        ReportError(ctx, error);
         return;
     }
     if (cad.Device == kCadPlotter) StartPlotter(ctx);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cad/cad_output_file.h"
+#include "base/replacing_file.h"
 #include "cad/cad_writer.h"
 #include "config/settings.h"
 
@@ -53,7 +53,7 @@ private:
 
     Settings settings_;  // decimal point forced, for the text attributes
     Kind kind_;
-    CadOutputFile out_;
+    ReplacingFile out_;
     std::string layerName_ = "0";
     std::string number_;
     bool entitiesOpen_ = false;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cad/cad_output_file.h"
+#include "base/replacing_file.h"
 #include "cad/cad_writer.h"
 
 namespace doza {
@@ -39,7 +39,7 @@ private:
 
     int decimals_;
     char separator_;
-    CadOutputFile out_;
+    ReplacingFile out_;
     std::string line_;
 };
 

@@ -9,6 +9,7 @@
 #include "cad/cad_numbers.h"
 #include "report/message_log.h"
 #include "report/number_format.h"
+#include "base/error_report.h"
 #include "base/program_identity.h"
 
 namespace doza {
@@ -58,14 +59,14 @@ bool IgesWriter::Open(const std::string& path, const std::string& temporaryDirec
     std::string pattern = folder + "/zel13-iges-XXXXXX";
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
-        error_ = CadFileErrorText(errno, pattern);
+        error_ = IoErrorText(errno, pattern);
         out_.Discard();
         return false;
     }
     ::unlink(pattern.c_str());
     parameters_ = ::fdopen(fd, "w+b");
     if (!parameters_) {
-        error_ = CadFileErrorText(errno, pattern);
+        error_ = IoErrorText(errno, pattern);
         ::close(fd);
         out_.Discard();
         return false;
@@ -103,7 +104,7 @@ void IgesWriter::WriteParameterRecord(std::string_view piece, int pointer) {
     record += SequenceNumber(countP_);
     record += "\r\n";
     if (parameters_ && std::fwrite(record.data(), 1, record.size(), parameters_) != record.size() && error_.empty())
-        error_ = CadFileErrorText(errno, "parameter data");
+        error_ = IoErrorText(errno, "parameter data");
 }
 
 void IgesWriter::Header(const CadExtents& e, const std::string& fileName) {
@@ -276,13 +277,13 @@ void IgesWriter::EndBlock() {
 
 bool IgesWriter::Finish() {
     if (parameters_) {
-        if (std::fflush(parameters_) != 0 && error_.empty()) error_ = CadFileErrorText(errno, "parameter data");
+        if (std::fflush(parameters_) != 0 && error_.empty()) error_ = IoErrorText(errno, "parameter data");
         std::rewind(parameters_);
         char buffer[1 << 15];
         std::size_t got;
         while ((got = std::fread(buffer, 1, sizeof buffer, parameters_)) > 0)
             out_.Write(std::string_view(buffer, got));
-        if (std::ferror(parameters_) && error_.empty()) error_ = CadFileErrorText(errno, "parameter data");
+        if (std::ferror(parameters_) && error_.empty()) error_ = IoErrorText(errno, "parameter data");
         std::fclose(parameters_);
         parameters_ = nullptr;
     }

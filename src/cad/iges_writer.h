@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/cad_output_file.h"
+#include "base/replacing_file.h"
 #include "cad/cad_writer.h"
 #include "config/settings.h"
 
@@ -61,7 +61,7 @@ private:
 
     Settings settings_;  // decimal point forced
     MessageLog& log_;
-    CadOutputFile out_;
+    ReplacingFile out_;
     std::FILE* parameters_ = nullptr;
     std::string error_;
     int countS_ = 0, countG_ = 0, countD_ = 0, countP_ = 0;

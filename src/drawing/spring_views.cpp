@@ -9,6 +9,7 @@
 #include "drawing/spring_drawing.h"
 #include "report/error_help.h"
 #include "base/app_context.h"
+#include "base/error_report.h"
 
 namespace doza {
 
@@ -101,8 +102,7 @@ void DrawSpringViews(AppContext& ctx, int device, int view) {
     if (view != 0) {
         if (view < kViewPlain || view > kViewForceLength) {
             // An unknown view would leave an empty file behind.
-            ctx.ui().ShowError("Ansicht " + std::to_string(view) + " ?");
-            ctx.AbortFlag = true;
+            ReportError(ctx, "Ansicht " + std::to_string(view) + " ?");
             return;
         }
         DrawOneView(ctx, device, view);

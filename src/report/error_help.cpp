@@ -10,6 +10,7 @@
 #include "report/text_functions.h"
 #include "report/text_output.h"
 #include "base/app_context.h"
+#include "base/error_report.h"
 #include "base/program_identity.h"
 #include "base/text_file.h"
 
@@ -80,8 +81,7 @@ std::optional<std::string> MessageAt(const MessageLog& log, int lineNumber) {
 }
 
 void ReportMissingFile(AppContext& ctx, const std::string& path) {
-    ctx.ui().ShowError("Datei " + path + " " + "nicht gefunden oder kein Zugriffsrecht" + " !");
-    ctx.AbortFlag = true;
+    ReportError(ctx, "Datei " + path + " " + "nicht gefunden oder kein Zugriffsrecht" + " !");
 }
 
 // Every run of line-break characters becomes one blank; blanks left at the end are dropped.

@@ -15,7 +15,9 @@
 #include "report/text_functions.h"
 #include "report/text_output_detail.h"
 #include "base/app_context.h"
+#include "base/error_report.h"
 #include "base/program_identity.h"
+#include "base/replacing_file.h"
 #include "base/text_file.h"
 #include "spring/project_file.h"
 
@@ -43,33 +45,24 @@ constexpr int kSaveDialogHelpNumber = 1070;
 constexpr int kOverwriteHelpNumber = 3055;
 // "$OUT1.TMP" to "$OUT11.TMP"; the same number of tries for the spreadsheet files.
 constexpr int kTemporaryNameTries = 11;
-// Suffix of the file a report is written to before it replaces the user's file.
-constexpr const char* kWritingSuffix = ".tmp~";
 
 std::string TempPath(const Settings& settings, const std::string& name) {
     return WithBackslash(settings.TempDirectory) + name;
 }
 
-std::string CreationErrorText(int error) {
-    return (error == ENOSPC || error == EDQUOT) ? "Diskette/Platte voll" : "file write error";
-}
-
-// Opens `path` for the output; `exclusive` takes only a name that does not exist yet.
-// Returns 0 or the error number.
+// Opens `path` for writing into it directly; `exclusive` takes only a name that does not
+// exist yet. Returns 0 or the error number.
 int OpenFile(TextOutputState& out, const std::string& path, bool exclusive) {
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), exclusive ? "wbx" : "wb");
     if (!file) return errno != 0 ? errno : EIO;
     out.File.reset(file);
-    out.WritingFile = path;
     return 0;
 }
 
 bool CreateOutputFile(AppContext& ctx, const std::string& path) {
-    if (int error = OpenFile(ctx.textOutput, path, false); error != 0) {
-        ReportError(ctx, CreationErrorText(error) + "  (" + path + ")");
-        return false;
-    }
+    if (int error = OpenFile(ctx.textOutput, path, false); error != 0)
+        return ReportError(ctx, IoErrorText(error, path));
     ctx.textOutput.OutputFile = path;
     return true;
 }
@@ -84,8 +77,7 @@ bool CreateNumberedFile(AppContext& ctx, const std::string& prefix, int first, c
         error = OpenFile(out, out.OutputFile, true);
         if (error == 0) return true;
     }
-    ReportError(ctx, CreationErrorText(error) + "  (" + out.OutputFile + ")");
-    return false;
+    return ReportError(ctx, IoErrorText(error, out.OutputFile));
 }
 
 std::string DialogDirectory(const AppContext& ctx) {
@@ -93,7 +85,7 @@ std::string DialogDirectory(const AppContext& ctx) {
 }
 
 // The save dialog and the tests of the chosen name. The report is written beside the file
-// and replaces it when complete.
+// and replaces it when complete (CloseOutput).
 bool CreateChosenFile(AppContext& ctx, const std::string& extension, const std::string& proposal) {
     ctx.shell.CurrentHelpNumber = kSaveDialogHelpNumber;
     const std::string filter = "*." + extension + "|*." + extension;
@@ -116,10 +108,8 @@ bool CreateChosenFile(AppContext& ctx, const std::string& extension, const std::
             return false;
         }
     }
-    if (fs::is_directory(path, error) || OpenFile(ctx.textOutput, path + kWritingSuffix, false) != 0) {
-        ReportError(ctx, std::string("Ung\x81ltiger Dateiname") + " \"" + path + "\" " + "!");
-        return false;
-    }
+    if (fs::is_directory(path, error) || !ctx.textOutput.Replacing.Open(path))
+        return ReportError(ctx, std::string("Ung\x81ltiger Dateiname") + " \"" + path + "\" " + "!");
     ctx.textOutput.OutputFile = path;
     return true;
 }
@@ -186,20 +176,16 @@ void RemoveFile(const std::string& path) {
     fs::remove(path, error);
 }
 
-// Writes `content` beside `path` and renames it over, so a failed write keeps the old file.
-// Reports can be made again, so unlike the project file it is not forced to the disk first:
-// that wait would take longer than writing the whole report.
+// Puts `content` in place of `path`; a failed write keeps the old file. Reports can be made
+// again, so unlike the project file it is not forced to the disk first: that wait would take
+// longer than writing the whole report.
 bool ReplaceFile(AppContext& ctx, const std::string& path, const std::string& content) {
-    const std::string writing = path + kWritingSuffix;
-    errno = 0;
-    std::unique_ptr<std::FILE, OutputFileCloser> file(std::fopen(writing.c_str(), "wb"));
-    bool written = file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size();
-    if (file && std::fclose(file.release()) != 0) written = false;
-    const int error = errno;
-    if (written && std::rename(writing.c_str(), path.c_str()) == 0) return true;
-    RemoveFile(writing);
-    ReportError(ctx, CreationErrorText(written ? errno : error) + "  (" + path + ")");
-    return false;
+    ReplacingFile file;
+    if (file.Open(path)) {
+        file.Write(content);
+        if (file.Commit(Durability::RenameOnly)) return true;
+    }
+    return ReportError(ctx, file.Error());
 }
 
 // Every line of the DOS file in the Windows code page into `target`.
@@ -276,12 +262,18 @@ namespace text_output_detail {
 
 void WriteBytes(AppContext& ctx, const std::string& bytes) {
     TextOutputState& out = ctx.textOutput;
-    if (!out.File || out.WriteFailed) {
+    if (out.Replacing.IsOpen()) {
+        out.Replacing.Write(bytes);
+        if (!out.Replacing.Error().empty()) ctx.AbortFlag = true;
+        return;
+    }
+    if (!out.File || out.WriteError != 0) {
         ctx.AbortFlag = true;
         return;
     }
+    errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), out.File.get()) != bytes.size()) {
-        out.WriteFailed = true;
+        out.WriteError = errno != 0 ? errno : EIO;
         ctx.AbortFlag = true;
     }
 }
@@ -293,11 +285,6 @@ std::string WindowsText(const Settings& settings, const std::string& dosText) {
     for (std::size_t start = 0; start < dosText.size(); start += kCodePageTextLimit)
         converted += DosToWindows(settings, dosText.substr(start, kCodePageTextLimit));
     return converted;
-}
-
-void ReportError(AppContext& ctx, const std::string& text) {
-    if (ctx.shell.ErrorBoxesEnabled) ctx.ui().ShowError(text);
-    ctx.AbortFlag = true;
 }
 
 }  // namespace text_output_detail
@@ -315,10 +302,10 @@ void OpenOutput(AppContext& ctx, int kind, const std::string& name) {
     TextOutputState& out = ctx.textOutput;
     const Settings& settings = ctx.settings;
     out.File.reset();
-    out.WritingFile.clear();
+    out.Replacing.Discard();
     out.TargetAsked = false;
     out.DeleteWhenDone = false;
-    out.WriteFailed = false;
+    out.WriteError = 0;
     out.TableOpen = false;
     out.PausePerPage = false;
     out.LinesOnPage = 0;
@@ -375,7 +362,7 @@ void OpenOutput(AppContext& ctx, int kind, const std::string& name) {
 void CloseOutput(AppContext& ctx) {
     TextOutputState& out = ctx.textOutput;
     const Settings& settings = ctx.settings;
-    if (!out.File) return;  // nothing was opened (cancelled or failed)
+    if (!out.File && !out.Replacing.IsOpen()) return;  // nothing was opened (cancelled or failed)
 
     const int target = out.Target;
     if ((target == kTargetScreen || target == kTargetTextPrinter || target == kTargetSystemPrinter) &&
@@ -387,18 +374,21 @@ void CloseOutput(AppContext& ctx) {
         RawLine(ctx, "</HTML>");
     }
 
-    if (std::fclose(out.File.release()) != 0) out.WriteFailed = true;
-    const bool replacing = out.WritingFile != out.OutputFile;
-    if (out.WriteFailed) {
-        // What was written stays where it was written; a user's file is not replaced by it.
-        ReportError(ctx, "file write error  (" + out.OutputFile + ")");
-        if (replacing) RemoveFile(out.WritingFile);
-        return;
-    }
-    if (replacing && std::rename(out.WritingFile.c_str(), out.OutputFile.c_str()) != 0) {
-        ReportError(ctx, "file write error  (" + out.OutputFile + ")");
-        RemoveFile(out.WritingFile);
-        return;
+    if (out.Replacing.IsOpen()) {
+        // A failed report leaves the user's file as it was.
+        if (!out.Replacing.Commit(Durability::RenameOnly)) {
+            ReportError(ctx, out.Replacing.Error());
+            return;
+        }
+    } else {
+        errno = 0;
+        if (std::fclose(out.File.release()) != 0 && out.WriteError == 0)
+            out.WriteError = errno != 0 ? errno : EIO;
+        // What was written stays where it was written.
+        if (out.WriteError != 0) {
+            ReportError(ctx, IoErrorText(out.WriteError, out.OutputFile));
+            return;
+        }
     }
     FinishTarget(ctx);
 }

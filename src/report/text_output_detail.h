@@ -17,8 +17,6 @@ void WriteBytes(AppContext& ctx, const std::string& bytes);
 void BodyLineWithoutBreak(AppContext& ctx, const std::string& text);
 // DOS to Windows code page for texts of any length.
 std::string WindowsText(const Settings& settings, const std::string& dosText);
-// Error box (while error boxes are on) and AbortFlag.
-void ReportError(AppContext& ctx, const std::string& text);
 
 }  // namespace text_output_detail
 }  // namespace doza

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "base/replacing_file.h"
+
 namespace doza {
 
 struct OutputFileCloser {
@@ -31,13 +33,14 @@ struct TextOutputState {
     // Widths of the column table being written (0 = no such column).
     std::array<int, 7> ColumnWidths{};
 
-    // The open output. Bytes go to WritingFile: the output file itself, or a file beside it
-    // that replaces it once complete, so a failed report never destroys the user's old file.
+    // The open output: a file chosen in the save dialog is written as a ReplacingFile, so a
+    // failed report never destroys the user's old file; the printer port and the working files
+    // of the temp directory are written directly through File.
+    ReplacingFile Replacing;
     std::unique_ptr<std::FILE, OutputFileCloser> File;
-    std::string WritingFile;
     bool TargetAsked = false;     // the user chose the target in the dialog
     bool DeleteWhenDone = false;  // the written file is an intermediate in the temp directory
-    bool WriteFailed = false;     // a line could not be written
+    int WriteError = 0;           // error number of the first failed write to File; 0 = none
     bool InPageHeader = false;    // no page breaks while a page header is written
 };
 

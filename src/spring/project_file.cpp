@@ -16,6 +16,7 @@
 #include "report/number_format.h"
 #include "report/text_functions.h"
 #include "base/app_context.h"
+#include "base/error_report.h"
 #include "base/program_identity.h"
 #include "base/text_file.h"
 #include "spring/calculation.h"
@@ -289,11 +290,6 @@ void ConvertFromWindows(DocumentationData& docs) {
     info.ReplacedBy = WindowsToDos(info.ReplacedBy);
 }
 
-// Error boxes stay quiet while a project file named on the command line is loaded.
-void ShowLoadError(AppContext& ctx, const std::string& text) {
-    if (ctx.shell.ErrorBoxesEnabled) ctx.ui().ShowError(text);
-}
-
 // Whether the file can be written, without touching an existing one: an existing file must
 // open for writing, and its folder must take a new file (the new version is written beside
 // it and renamed into place). A new file is created and removed again.
@@ -444,16 +440,12 @@ bool LoadProject(AppContext& ctx, const std::string& name) {
     std::optional<std::string> content;
     if (!fs::is_directory(fullName, error)) content = ReadWholeFile(fullName);
     if (!content) {
-        ShowLoadError(ctx, "Datei " + fullName + " nicht gefunden oder kein Zugriffsrecht !");
-        ctx.AbortFlag = true;
-        return false;
+        return ReportError(ctx, "Datei " + fullName + " nicht gefunden oder kein Zugriffsrecht !");
     }
 
     const ProjectReadResult result = ReadProjectText(*content, ctx.spring, ctx.docs);
     if (!result.isProject) {
-        ShowLoadError(ctx, "Datei " + fullName + " ist keine Projektdatei !");
-        ctx.AbortFlag = true;
-        return false;
+        return ReportError(ctx, "Datei " + fullName + " ist keine Projektdatei !");
     }
     // The results always belong to the inputs in the record, also after a partial read.
     ctx.AbortFlag = false;
@@ -468,10 +460,8 @@ bool LoadProject(AppContext& ctx, const std::string& name) {
         return false;
     }
     if (!result.complete) {
-        ShowLoadError(ctx, "Datei " + fullName + Utf8ToCp850(" unvollständig oder beschädigt (Zeile ") +
-                               std::to_string(result.failedLine) + ") !");
-        ctx.AbortFlag = true;
-        return false;
+        return ReportError(ctx, "Datei " + fullName + Utf8ToCp850(" unvollständig oder beschädigt (Zeile ") +
+                                    std::to_string(result.failedLine) + ") !");
     }
     ctx.AbortFlag = false;
     return true;
@@ -487,9 +477,7 @@ bool CheckSaveTarget(AppContext& ctx, const std::string& fullName, bool askOverw
         }
     }
     if (!CanWriteProject(fullName)) {
-        ctx.ui().ShowError(Utf8ToCp850("Ungültiger Dateiname \"") + fullName + "\" !");
-        ctx.AbortFlag = true;
-        return false;
+        return ReportError(ctx, Utf8ToCp850("Ungültiger Dateiname \"") + fullName + "\" !");
     }
     return true;
 }
@@ -497,9 +485,8 @@ bool CheckSaveTarget(AppContext& ctx, const std::string& fullName, bool askOverw
 bool SaveProject(AppContext& ctx, const std::string& name, bool askOverwrite) {
     ShellState& shell = ctx.shell;
     if (shell.CommandLineFileMode && ctx.settings.ArchiveFlag && name != "aktuell") {
-        ctx.ui().ShowError(Utf8ToCp850("File- und User- Befehle sind im Archivierungsmodus nicht möglich."));
-        ctx.AbortFlag = true;
-        return false;
+        return ReportError(ctx,
+                           Utf8ToCp850("File- und User- Befehle sind im Archivierungsmodus nicht möglich."));
     }
 
     std::string fullName;

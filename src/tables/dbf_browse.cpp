@@ -7,6 +7,7 @@
 #include "report/date_time.h"
 #include "report/text_functions.h"
 #include "base/app_context.h"
+#include "base/error_report.h"
 #include "base/program_identity.h"
 #include "base/text_file.h"
 #include "tables/dbf_table.h"
@@ -20,12 +21,6 @@ namespace {
 
 constexpr int kPrintedFields = 7;
 constexpr int kSearchTextLimit = 50;
-
-bool Fail(AppContext& ctx, const std::string& message) {
-    ctx.ui().ShowError(message);
-    ctx.AbortFlag = true;
-    return false;
-}
 
 std::string TrimRight(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -82,7 +77,8 @@ bool AppendRows(AppContext& ctx, const std::vector<std::vector<std::optional<std
             if (!row[f]) continue;
             const DbfField& field = image.Fields[f];
             std::optional<std::string> stored = StoredValue(field, *row[f]);
-            if (!stored) return Fail(ctx, "Wert " + TrimBoth(*row[f]) + " passt nicht in Feld " + field.Name);
+            if (!stored)
+                return ReportError(ctx, "Wert " + TrimBoth(*row[f]) + " passt nicht in Feld " + field.Name);
             record.replace(field.Offset, static_cast<std::size_t>(field.Length), *stored);
         }
         image.Records.push_back(std::move(record));
@@ -155,7 +151,10 @@ std::string DbfBrowseCaption(const AppContext& ctx, int mode) {
 
 bool DbfBrowse(AppContext& ctx, const std::string& closeOption, int mode) {
     DbfTable& table = ctx.table;
-    if (!table.IsOpen) return Fail(ctx, "Keine Tabelle ge\x94" "ffnet");
+    if (!table.IsOpen)
+        return ReportError(ctx,
+                           "Keine Tabelle ge\x94"
+                           "ffnet");
     table.HideDeleted = mode == 1;
     if (table.HideDeleted && DbfIsDeleted(ctx) && !DbfNext(ctx)) DbfFirst(ctx);
     const bool ok = ctx.ui().BrowseTable(ctx, DbfBrowseCaption(ctx, mode), closeOption, mode);
@@ -189,9 +188,9 @@ bool DbfAppendTable(AppContext& ctx, const std::string& path) {
     if (!ctx.table.IsOpen) return false;
     DbfReadResult read;
     std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return Fail(ctx, "Fehler beim Lesen von " + path + " [Use/OpenDbf]");
+    if (!bytes) return ReportError(ctx, "Fehler beim Lesen von " + path + " [Use/OpenDbf]");
     read = ParseDbf(*bytes, path);
-    if (!read.Image) return Fail(ctx, read.Error);
+    if (!read.Image) return ReportError(ctx, read.Error);
     const DbfImage& other = *read.Image;
     const auto& fields = ctx.table.Image.Fields;
     std::vector<int> source(fields.size(), -1);
@@ -218,7 +217,7 @@ bool DbfAppendTable(AppContext& ctx, const std::string& path) {
 bool DbfAppendDelimited(AppContext& ctx, const std::string& path) {
     if (!ctx.table.IsOpen) return false;
     std::optional<std::string> content = ReadWholeFile(path);
-    if (!content) return Fail(ctx, "Fehler beim Lesen von " + path);
+    if (!content) return ReportError(ctx, "Fehler beim Lesen von " + path);
     std::vector<std::vector<std::optional<std::string>>> rows;
     for (const std::string& line : SplitLines(*content)) {
         if (line.empty() || line == std::string(1, kDbfEndMark)) continue;

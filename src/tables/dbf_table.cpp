@@ -16,6 +16,7 @@
 #include "report/message_log.h"
 #include "report/text_functions.h"
 #include "base/app_context.h"
+#include "base/error_report.h"
 #include "base/text_file.h"
 #include "tables/dbf_text.h"
 
@@ -29,12 +30,6 @@ const std::string kReadTag = " [Use/OpenDbf]";
 
 DbfTable& Table(AppContext& ctx) { return ctx.table; }
 const DbfTable& Table(const AppContext& ctx) { return ctx.table; }
-
-bool Fail(AppContext& ctx, const std::string& message) {
-    ctx.ui().ShowError(message);
-    ctx.AbortFlag = true;
-    return false;
-}
 
 std::string NotFoundText(const std::string& path) {
     return "Datei " + path + " nicht gefunden oder kein Zugriffsrecht" + " !";
@@ -143,15 +138,15 @@ bool Assign(AppContext& ctx, const std::string& fieldName,
             const std::function<std::optional<std::string>(const DbfField&)>& encode) {
     DbfTable& table = Table(ctx);
     if (!table.IsOpen)
-        return Fail(ctx,
-                    "Keine Tabelle ge\x94"
-                    "ffnet");
+        return ReportError(ctx,
+                           "Keine Tabelle ge\x94"
+                           "ffnet");
     const int number = FindField(table, fieldName);
-    if (number == 0) return Fail(ctx, "Feld " + fieldName + " nicht gefunden in " + table.Path);
-    if (table.RecNo == 0) return Fail(ctx, "Kein Datensatz in " + table.Path);
+    if (number == 0) return ReportError(ctx, "Feld " + fieldName + " nicht gefunden in " + table.Path);
+    if (table.RecNo == 0) return ReportError(ctx, "Kein Datensatz in " + table.Path);
     const DbfField& field = table.Image.Fields[static_cast<std::size_t>(number) - 1];
     std::optional<std::string> stored = encode(field);
-    if (!stored) return Fail(ctx, "Wert passt nicht in Feld " + field.Name + " von " + table.Path);
+    if (!stored) return ReportError(ctx, "Wert passt nicht in Feld " + field.Name + " von " + table.Path);
     table.Image.Records[table.RecNo - 1].replace(field.Offset, static_cast<std::size_t>(field.Length),
                                                  *stored);
     table.Changed = true;
@@ -166,7 +161,7 @@ bool DbfOpen(AppContext& ctx, const std::string& name) {
     if (fileName.find('.') == std::string::npos) fileName += ".dbf";
     const std::string folder = ctx.settings.DbfDirectory;
     const std::string path = FindInFolder(folder, fileName);
-    if (!IsReadable(path)) return Fail(ctx, NotFoundText(path));
+    if (!IsReadable(path)) return ReportError(ctx, NotFoundText(path));
 
     std::string notice;
     std::string openPath = path;
@@ -177,8 +172,8 @@ bool DbfOpen(AppContext& ctx, const std::string& name) {
         openPath = CopyToTemp(ctx, path);
     }
     if (openPath.empty())
-        return Fail(ctx, NotFoundText(WithBackslash(ctx.settings.TempDirectory) +
-                                      fs::path(path).filename().string()));
+        return ReportError(ctx, NotFoundText(WithBackslash(ctx.settings.TempDirectory) +
+                                             fs::path(path).filename().string()));
     if (!DbfOpenPath(ctx, openPath)) return false;
     Table(ctx).SourcePath = path;
     Table(ctx).Notice = notice;
@@ -189,17 +184,17 @@ bool DbfOpenPath(AppContext& ctx, const std::string& path) {
     DbfClose(ctx);
     DbfReadResult read;
     try {
-        if (!IsReadable(path)) return Fail(ctx, "Fehler beim Lesen von " + path + kReadTag);
+        if (!IsReadable(path)) return ReportError(ctx, "Fehler beim Lesen von " + path + kReadTag);
         std::optional<std::string> bytes = ReadWholeFile(path);
-        if (!bytes) return Fail(ctx, "Fehler beim Lesen von " + path + kReadTag);
+        if (!bytes) return ReportError(ctx, "Fehler beim Lesen von " + path + kReadTag);
         read = ParseDbf(*bytes, path);
     } catch (const std::bad_alloc&) {
-        return Fail(ctx,
-                    "Zu wenig Speicherplatz zum \x99"
-                    "ffnen von " +
-                        path + kReadTag);
+        return ReportError(ctx,
+                           "Zu wenig Speicherplatz zum \x99"
+                           "ffnen von " +
+                               path + kReadTag);
     }
-    if (!read.Image) return Fail(ctx, read.Error);
+    if (!read.Image) return ReportError(ctx, read.Error);
 
     DbfTable table;
     table.IsOpen = true;
@@ -220,7 +215,7 @@ void DbfClose(AppContext& ctx) {
 
 bool DbfCreate(AppContext& ctx, const std::string& path, const std::vector<DbfField>& fields) {
     std::optional<DbfImage> image = NewDbfImage(fields);
-    if (!image) return Fail(ctx, path + " ist keine dBASE-Datenbank. (Feldbeschreibung ung\x81ltig)");
+    if (!image) return ReportError(ctx, path + " ist keine dBASE-Datenbank. (Feldbeschreibung ung\x81ltig)");
     return WriteFileReplacing(ctx, path, SerializeDbf(*image, true));
 }
 
@@ -322,9 +317,9 @@ bool DbfPost(AppContext& ctx) {
 bool DbfAppend(AppContext& ctx) {
     DbfTable& table = Table(ctx);
     if (!table.IsOpen)
-        return Fail(ctx,
-                    "Keine Tabelle ge\x94"
-                    "ffnet");
+        return ReportError(ctx,
+                           "Keine Tabelle ge\x94"
+                           "ffnet");
     if (!Leave(ctx)) return false;
     table.Image.Records.push_back(std::string(table.Image.RecordLength, ' '));
     table.RecNo = table.Image.Records.size();
@@ -345,7 +340,7 @@ bool DbfIndex(AppContext& ctx, const std::string& keyExpression, const std::stri
     DbfTable& table = Table(ctx);
     if (!table.IsOpen) return false;
     const int number = FindField(table, keyExpression);
-    if (number == 0) return Fail(ctx, "Feld " + keyExpression + " nicht gefunden in " + table.Path);
+    if (number == 0) return ReportError(ctx, "Feld " + keyExpression + " nicht gefunden in " + table.Path);
     const std::size_t field = static_cast<std::size_t>(number) - 1;
     const DbfField& f = table.Image.Fields[field];
     const bool numeric = f.Type == 'N' || f.Type == 'F';

@@ -1,13 +1,12 @@
 // The DXF writer: the bytes of a short drawing, the number and record rules, and what an
 // independent reader makes of the files.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <functional>
 
 #include "cad/cad_layer.h"
 #include "cad_test_helpers.h"
+#include "support/write_faults.h"
 
 namespace doza::test {
 namespace {
@@ -133,22 +132,15 @@ TEST(DxfWriter, FailedWriteKeepsTheOldFile) {
     CadOpenDrawing(t.ctx, 1);
     ASSERT_FALSE(t.ctx.AbortFlag);
     CadBeginEntities(t.ctx);
-    // A full disk, imitated by a limit on the size of files this process writes.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    for (int i = 0; i < 2000; ++i) CadLine(t.ctx, i, 0, i, 1);
-    CadCloseDrawing(t.ctx);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit fullDisk(4096);
+        for (int i = 0; i < 2000; ++i) CadLine(t.ctx, i, 0, i, 1);
+        CadCloseDrawing(t.ctx);
+    }
     EXPECT_TRUE(t.ctx.AbortFlag);
     EXPECT_TRUE(t.ui.Saw("error: I/O-Error")) << (t.ui.Shown.empty() ? "" : t.ui.Shown.back());
     EXPECT_EQ(ReadFile(target), "old drawing");
-    for (const auto& entry : std::filesystem::directory_iterator(t.folder.Path()))
-        EXPECT_EQ(entry.path().filename().string().find("sample.dxf."), std::string::npos) << entry.path();
+    EXPECT_TRUE(FilesBeside(target).empty());
 }
 
 // The checker's verdict on a file, and ezdxf's own view of its model space.

@@ -1,9 +1,7 @@
 #include "spring/project_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +11,7 @@
 #include "shell/command_line.h"
 #include "shell/startup.h"
 #include "support/test_context.h"
+#include "support/write_faults.h"
 
 namespace doza {
 namespace {
@@ -556,20 +555,16 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFile) {
         t.ctx.shell.CurrentDirectory = t.folder.Path().string();
         FillKnownSpring(t.ctx.spring, t.ctx.docs);
         const std::string path = t.folder.Write("ring.z13", "vorherige Version");
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 100;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const bool saved_ok = SaveProject(t.ctx, "ring", false);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-        EXPECT_FALSE(saved_ok);
+        bool savedOk = true;
+        {
+            test::FileSizeLimit fullDisk(100);
+            savedOk = SaveProject(t.ctx, "ring", false);
+        }
+        EXPECT_FALSE(savedOk);
         EXPECT_TRUE(t.ctx.AbortFlag);
         EXPECT_TRUE(t.ui.Saw("I/O-Error"));
         EXPECT_EQ(test::ReadFile(path), "vorherige Version");
-        EXPECT_FALSE(fs::exists(path + ".tmp~"));
+        EXPECT_TRUE(test::FilesBeside(path).empty());
     }
 }
 

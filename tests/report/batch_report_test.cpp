@@ -8,6 +8,7 @@
 #include "report_support.h"
 #include "base/text_file.h"
 #include "spring/project_file.h"
+#include "support/write_faults.h"
 
 namespace doza::test {
 namespace {
@@ -79,7 +80,7 @@ TEST(BatchReport, ReplacesAnOlderReport) {
     f.work.Write("ring.txt", "an older report");
     ASSERT_EQ(f.Run({"ring.z13", "/i", "/nogui"}).exitCode, 0);
     EXPECT_TRUE(ReadFile(f.work / "ring.txt").starts_with("ZEL13 - Wellfedern V1.8\t"));
-    EXPECT_FALSE(fs::exists(f.work.Path() / "ring.txt.tmp~"));
+    EXPECT_TRUE(FilesBeside(f.work / "ring.txt").empty());
 }
 
 }  // namespace

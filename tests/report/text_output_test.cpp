@@ -11,6 +11,7 @@
 #include "report/code_pages.h"
 #include "report_support.h"
 #include "base/text_file.h"
+#include "support/write_faults.h"
 
 namespace doza::test {
 namespace {
@@ -252,7 +253,7 @@ TEST(TextPrinter, WriteErrorIsReported) {
     t.ui.Answers = {Answer::No};
     WriteResultsReport(t.ctx);
     EXPECT_TRUE(t.ctx.AbortFlag);
-    EXPECT_TRUE(t.ui.Saw("error: file write error"));
+    EXPECT_TRUE(t.ui.Saw("error: Diskette/Platte voll  (/dev/full)"));
 }
 
 TEST(ScreenTarget, ShowsTheWindowFileAndRemovesTheTemporaryFile) {
@@ -292,7 +293,7 @@ TEST(SystemPrinterTarget, NoFreeTemporaryNameIsAnError) {
     t.ctx.settings.TextDevice = kTargetSystemPrinter;
     WriteResultsReport(t.ctx);
     EXPECT_TRUE(t.ctx.AbortFlag);
-    EXPECT_TRUE(t.ui.Saw("error: file write error"));
+    EXPECT_TRUE(t.ui.Saw("error: I/O-Error " + std::to_string(EEXIST) + "  (" + t.Temp("$OUT11.TMP") + ")"));
     EXPECT_TRUE(t.ui.PrintJobs.empty());
     EXPECT_EQ(ReadFile(t.Temp("$OUT11.TMP")), "busy");
 }
@@ -342,7 +343,7 @@ TEST(FileTarget, AsksBeforeReplacingAndKeepsTheOldFileOnNo) {
                          " existiert bereits.   \x81"
                          "berschreiben ?"));
     EXPECT_EQ(ReadFile(path), "old");
-    EXPECT_FALSE(fs::exists(path + ".tmp~"));
+    EXPECT_TRUE(FilesBeside(path).empty());
 
     t.ctx.AbortFlag = false;
     t.ui.FileChoices = {path};
@@ -350,8 +351,35 @@ TEST(FileTarget, AsksBeforeReplacingAndKeepsTheOldFileOnNo) {
     WriteResultsReport(t.ctx);
     EXPECT_FALSE(t.ctx.AbortFlag);
     EXPECT_TRUE(Contains(ReadFile(path), "ABMESSUNGEN"));
-    EXPECT_FALSE(fs::exists(path + ".tmp~"));
+    EXPECT_TRUE(FilesBeside(path).empty());
     EXPECT_TRUE(t.ui.Saw("info: " + path + " und Windows-Datei outwin.txt wurden angelegt.."));
+}
+
+// Every report file is written beside its place and put there when complete: another name of
+// the old file (a hard link) still reads the old bytes, which a write into the file would change.
+TEST(ReportFiles, ReplaceTheirFileInsteadOfWritingIntoIt) {
+    const struct {
+        const char* name;
+        int target;
+        const char* file;
+    } cases[] = {
+        {"chosen file", kTargetFile, "bericht.txt"},
+        {"HTML file", kTargetHtml, "report.htm"},
+        {"batch report", kTargetBatchFile, "ring.txt"},
+        {"window file", kTargetScreen, "outwin.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportContext t;
+        const std::string path = t.folder.Write(c.file, "old");
+        fs::create_hard_link(path, t.Temp("old-link"));
+        t.ctx.settings.TextDevice = c.target;
+        t.ui.Answers = {Answer::Yes};  // replace the existing file
+        ASSERT_EQ(WriteReportFile(t, c.file), path);
+        EXPECT_TRUE(Contains(ReadFile(path), "ABMESSUNGEN"));
+        EXPECT_EQ(ReadFile(t.Temp("old-link")), "old");
+        EXPECT_TRUE(FilesBeside(path).empty());
+    }
 }
 
 TEST(FileTarget, NameThatCannotBeCreatedIsRefused) {

@@ -9,7 +9,6 @@
 #include "config/directory_check.h"
 #include "base/batch_ui.h"
 #include "shell/recent_files.h"
-#include "base/text_file.h"
 #include "support/test_context.h"
 
 namespace doza {
@@ -90,16 +89,6 @@ TEST(RecentFiles, InteractiveUserMayRetryThenCancel) {
     t.ui.Answers = {Answer::Yes, Answer::Cancel};
     EXPECT_FALSE(WriteRecentList(t.ctx));
     EXPECT_EQ(t.ui.Shown.size(), 2u);
-}
-
-TEST(TextFile, FailedReplaceKeepsTheOldFile) {
-    TestContext t;
-    const std::string path = t.folder.Write("keep.txt", "old");
-    // A directory in the place of the temporary file makes the write fail.
-    std::filesystem::create_directory(path + ".tmp~");
-    t.ui.Interactive = false;
-    EXPECT_FALSE(WriteFileReplacing(t.ctx, path, "new"));
-    EXPECT_EQ(test::ReadFile(path), "old");
 }
 
 TEST(Startup, FileNameWithoutExtensionEndsWithZero) {

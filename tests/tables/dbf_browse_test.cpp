@@ -2,9 +2,8 @@
 // tables and delimited text, pack, HTML export and the print layout.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "support/test_context.h"
+#include "support/write_faults.h"
 #include "base/text_file.h"
 #include "tables/dbf_browse.h"
 #include "tables/dbf_table.h"
@@ -12,8 +11,6 @@
 
 namespace doza::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct OpenTable {
     TestContext t;
@@ -88,8 +85,10 @@ TEST(DbfPack, AFailedPackKeepsEveryRecord) {
     DbfGoto(o.t.ctx, 2);
     ASSERT_TRUE(DbfSetDeleted(o.t.ctx, true));
     const std::string before = ReadFile(o.path);
-    fs::create_directory(o.path + ".tmp~");
-    EXPECT_FALSE(DbfPack(o.t.ctx));
+    {
+        FileSizeLimit fullDisk(16);
+        EXPECT_FALSE(DbfPack(o.t.ctx));
+    }
     EXPECT_EQ(ReadFile(o.path), before);
     EXPECT_EQ(DbfRecordCount(o.t.ctx), 3);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "support/test_context.h"
+#include "support/write_faults.h"
 #include "tables/dbf_table.h"
 #include "table_fixtures.h"
 
@@ -203,12 +204,13 @@ TEST(DbfWrite, AFailedWriteLeavesTheFileAsItWas) {
     TableFolder f(2);
     const std::string before = ReadFile(f.dbf + "/printout.dbf");
     ASSERT_TRUE(DbfOpen(f.t.ctx, "printout"));
-    fs::create_directory(f.dbf + "/printout.dbf.tmp~");  // the temporary file cannot be made
     ASSERT_TRUE(DbfSetText(f.t.ctx, "NAME", "lost?"));
-    EXPECT_FALSE(DbfPost(f.t.ctx));
+    {
+        FileSizeLimit fullDisk(16);
+        EXPECT_FALSE(DbfPost(f.t.ctx));
+    }
     EXPECT_TRUE(f.t.ctx.AbortFlag);
     EXPECT_EQ(ReadFile(f.dbf + "/printout.dbf"), before);
-    fs::remove(f.dbf + "/printout.dbf.tmp~");
     EXPECT_TRUE(DbfPost(f.t.ctx));  // still pending, written now
     EXPECT_NE(ReadFile(f.dbf + "/printout.dbf"), before);
 }

@@ -1,5 +1,6 @@
-// A CAD file being written: bytes go to a unique temporary file beside the target, which
-// replaces the target only when everything was written, so a failure never leaves half a file.
+// A file being written in place of another: bytes go to a unique temporary file beside the
+// target, which replaces the target only when everything was written, so a failure never
+// leaves half a file and never destroys the old one.
 #pragma once
 
 #include <string>
@@ -7,12 +8,17 @@
 
 namespace doza {
 
-class CadOutputFile {
+// Whether Commit waits for the disk before the rename. Files the user cannot make again (the
+// project, the tables, the configuration) wait, so that a crash leaves the old file or the
+// new one; reports and drawings can always be made again and are renamed at once.
+enum class Durability { RenameOnly, SyncBeforeRename };
+
+class ReplacingFile {
 public:
-    CadOutputFile() = default;
-    ~CadOutputFile();
-    CadOutputFile(const CadOutputFile&) = delete;
-    CadOutputFile& operator=(const CadOutputFile&) = delete;
+    ReplacingFile() = default;
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     // Creates the temporary file; false (with Error()) when that is impossible.
     bool Open(const std::string& path);
@@ -33,12 +39,12 @@ public:
     }
 
     // Puts the file in place of the target; false (with Error()) when any write failed.
-    bool Commit();
+    bool Commit(Durability durability = Durability::RenameOnly);
     // Drops the temporary file; the target stays as it was.
     void Discard();
 
     const std::string& Path() const { return path_; }
-    // Empty, or the message of the first failure.
+    // Empty, or the message of the first failure (IoErrorText with the target's path).
     const std::string& Error() const { return error_; }
 
 private:
@@ -52,8 +58,5 @@ private:
     std::string buffer_;
     std::string error_;
 };
-
-// The message for a failed write of a file: write protection, missing medium or the error number.
-std::string CadFileErrorText(int error, const std::string& path);
 
 }  // namespace doza

@@ -1,4 +1,5 @@
-#include "cad/cad_output_file.h"
+// The replacing write: a unique temporary file beside the target, renamed into place.
+#include "base/replacing_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,44 +8,36 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "base/text_file.h"
+#include "base/error_report.h"
 
 namespace doza {
 
-std::string CadFileErrorText(int error, const std::string& path) {
-    int code = error;
-    if (error == EACCES || error == EPERM || error == EROFS) code = 150;
-    if (error == ENODEV || error == ENXIO || error == ENOMEDIUM) code = 152;
-    return IoErrorText(code) + "  (" + path + ")";
-}
+ReplacingFile::~ReplacingFile() { Discard(); }
 
-CadOutputFile::~CadOutputFile() { Discard(); }
-
-bool CadOutputFile::Open(const std::string& path) {
+bool ReplacingFile::Open(const std::string& path) {
     Discard();
     path_ = path;
     error_.clear();
-    buffer_.clear();
     temporary_ = path + ".XXXXXX";
-    fd_ = ::mkstemp(temporary_.data());
+    fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
     if (fd_ < 0) {
         const int error = errno;
         temporary_.clear();
-        error_ = CadFileErrorText(error, path);
+        error_ = IoErrorText(error, path);
         return false;
     }
-    // mkstemp creates the file for the owner only; a drawing gets the usual permissions.
+    // mkstemp creates the file for the owner only; the new file gets the usual permissions.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd_, 0666 & ~mask);
     return true;
 }
 
-void CadOutputFile::Fail(int error) {
-    if (error_.empty()) error_ = CadFileErrorText(error, path_);
+void ReplacingFile::Fail(int error) {
+    if (error_.empty()) error_ = IoErrorText(error, path_);
 }
 
-void CadOutputFile::Flush() {
+void ReplacingFile::Flush() {
     if (fd_ < 0 || !error_.empty()) {
         buffer_.clear();
         return;
@@ -64,12 +57,13 @@ void CadOutputFile::Flush() {
     buffer_.clear();
 }
 
-bool CadOutputFile::Commit() {
+bool ReplacingFile::Commit(Durability durability) {
     if (fd_ < 0) {
-        if (error_.empty()) error_ = CadFileErrorText(EBADF, path_);
+        Fail(EBADF);
         return false;
     }
     Flush();
+    if (error_.empty() && durability == Durability::SyncBeforeRename && ::fsync(fd_) != 0) Fail(errno);
     if (::close(fd_) != 0) Fail(errno);
     fd_ = -1;
     if (error_.empty() && std::rename(temporary_.c_str(), path_.c_str()) != 0) Fail(errno);
@@ -82,7 +76,7 @@ bool CadOutputFile::Commit() {
     return true;
 }
 
-void CadOutputFile::Discard() {
+void ReplacingFile::Discard() {
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
