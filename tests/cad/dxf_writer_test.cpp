@@ -27,7 +27,7 @@ std::string EntitiesOf(TestContext& t, const std::function<void(AppContext&)>& d
 
 TEST(DxfWriter, SampleDrawingMatchesGoldenFile) {
     TestContext t;
-    ExpectMatchesGolden(WriteDxf(t, DrawSampleDrawing), "sample.dxf");
+    ExpectMatchesFixture(WriteDxf(t, DrawSampleDrawing), FixturePath("cad", "sample.dxf"));
 }
 
 TEST(DxfWriter, RealsHaveTheConfiguredDecimalsAndGroupCodesThreeColumns) {

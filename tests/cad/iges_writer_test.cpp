@@ -44,7 +44,7 @@ std::string TrimRight(std::string text) {
 
 TEST(IgesWriter, SampleDrawingMatchesGoldenFile) {
     TestContext t;
-    ExpectMatchesGolden(WithoutDate(WriteIges(t, DrawSampleDrawing)), "sample.igs");
+    ExpectMatchesFixture(WithoutDate(WriteIges(t, DrawSampleDrawing)), FixturePath("cad", "sample.igs"));
 }
 
 TEST(IgesWriter, EveryRecordHasEightyColumnsAndTheTerminateCounts) {
