@@ -74,6 +74,7 @@ TEST_F(PainterTest, RedLineLiesWhereTheMappingPutsItOnTheGround) {
 
 // A filled solid in each colour index, with the colour mode on and off.
 struct ColorCase {
+    const char* name;
     int index;
     bool colorMode;
     QColor expected;
@@ -96,12 +97,17 @@ TEST_P(ColorTable, SolidTakesTheColourOfItsIndex) {
 
 INSTANTIATE_TEST_SUITE_P(
     Indices, ColorTable,
-    ::testing::Values(ColorCase{1, true, QColor(0, 0, 128)}, ColorCase{4, true, QColor(255, 0, 0)},
-                      ColorCase{14, true, QColor(255, 255, 0)}, ColorCase{15, true, QColor(255, 255, 255)},
-                      ColorCase{16, true, QColor(0, 0, 0)}, ColorCase{0, true, kGround},
+    ::testing::Values(ColorCase{"DarkBlue1", 1, true, QColor(0, 0, 128)},
+                      ColorCase{"Red4", 4, true, QColor(255, 0, 0)},
+                      ColorCase{"Yellow14", 14, true, QColor(255, 255, 0)},
+                      ColorCase{"White15", 15, true, QColor(255, 255, 255)},
+                      ColorCase{"Black16", 16, true, QColor(0, 0, 0)},
+                      ColorCase{"Ground0", 0, true, kGround},
                       // Colour mode off: black on white, index 0 paints the ground.
-                      ColorCase{4, false, QColor(0, 0, 0)}, ColorCase{14, false, QColor(0, 0, 0)},
-                      ColorCase{0, false, QColor(255, 255, 255)}));
+                      ColorCase{"MonochromeRed4IsBlack", 4, false, QColor(0, 0, 0)},
+                      ColorCase{"MonochromeYellow14IsBlack", 14, false, QColor(0, 0, 0)},
+                      ColorCase{"MonochromeGround0IsWhite", 0, false, QColor(255, 255, 255)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PainterTest, ColourIndicesOutsideThePaletteAreIgnored) {
     SetColor(display, 4);
@@ -112,6 +118,7 @@ TEST_F(PainterTest, ColourIndicesOutsideThePaletteAreIgnored) {
 }
 
 struct StyleCase {
+    const char* name;
     int style;
     bool gaps;
 };
@@ -133,8 +140,10 @@ TEST_P(LineStyles, DashedStylesLeaveGapsAlongTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, LineStyles,
-                         ::testing::Values(StyleCase{0, false}, StyleCase{1, true}, StyleCase{2, true},
-                                           StyleCase{3, true}, StyleCase{7, false}));
+                         ::testing::Values(StyleCase{"Solid0", 0, false}, StyleCase{"Dotted1", 1, true},
+                                           StyleCase{"DashDot2", 2, true}, StyleCase{"Dashed3", 3, true},
+                                           StyleCase{"UnknownStyle7IsSolid", 7, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PainterTest, LineWidthThickensTheLine) {
     SetColor(display, 14);
