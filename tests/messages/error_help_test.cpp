@@ -76,6 +76,9 @@ TEST_F(ErrorHelp, CauseAndRemedyByTheFirstFourteenCharacters) {
         // The first of two keys agreeing in 14 characters serves both messages.
         {"Fehler : sig.2 > sig.zul !", "Spannung 2 zu hoch.", "Weg 2 verkleinern."},
         {"Fehler : sig.2 und mehr", "Spannung 2 zu hoch.", "Weg 2 verkleinern."},
+        // The 14th character decides, the 15th no longer does.
+        {"Fehler : sig.2>", "Spannung 2 zu hoch.", "Weg 2 verkleinern."},
+        {"Fehler : sig.3 > sig.zul !", kNoDescription, ""},
         // Every line is a candidate, not only every third.
         {"Warnung: sig.c > sig.zul !", "Spannung auf Block zu hoch.", "Anschlag vorsehen."},
         {"Meldung", "Kurzer Schl\x81ssel.", "Kurz halten."},
