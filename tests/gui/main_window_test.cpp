@@ -5,6 +5,9 @@
 
 #include <QApplication>
 
+#include "graphics/display_list.h"
+#include "graphics/display_replay.h"
+#include "gui/offscreen_render.h"
 #include "support/test_context.h"
 
 namespace doza {
@@ -40,15 +43,9 @@ TEST(MainWindow, CancelledSavePromptKeepsItOpen) {
     t.ctx.shell.ModifiedFlag = false;
 }
 
-// Pixels of the drawing area that differ from its top left corner (the background).
-int DrawnPixels(MainWindow& window) {
-    const QImage image = window.centralWidget()->grab().toImage();
-    const QRgb ground = image.pixel(0, 0);
-    int drawn = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != ground) ++drawn;
-    return drawn;
+// What the drawing area shows.
+QImage Shown(MainWindow& window) {
+    return window.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 TEST(MainWindow, StartWithAProjectFileShowsTheQuickSheet) {
@@ -60,12 +57,26 @@ TEST(MainWindow, StartWithAProjectFileShowsTheQuickSheet) {
     EXPECT_TRUE(t.ctx.shell.CommandLineFileMode);
     window.show();
     EXPECT_EQ(window.centralWidget()->objectName(), "GraphicsArea");
-    EXPECT_GT(DrawnPixels(window), 1000);
+    const QImage shown = Shown(window);
+    // The area paints the display list of the start-up pixel for pixel as the offscreen painting
+    // does, and that list is the Quick sheet: the top edge of its dimension table (x 80 to 109.25
+    // at y 100 on the sheet) is a yellow frame line.
+    EXPECT_TRUE(shown == RenderDisplayList(t.ctx.display, ScreenReplayOptions(t.ctx.settings)));
+    const int top = PixelY(t.ctx.display, 100);
+    for (Real x : {80.5L, 95.0L, 109.0L})
+        EXPECT_EQ(shown.pixel(PixelX(t.ctx.display, x), top), qRgb(255, 255, 0)) << static_cast<double>(x);
 
+    // Without a project the area is all ground: the background colour, value 1 of index 0.
     test::TestContext empty;
     MainWindow plain(empty.ctx, {});
     plain.show();
-    EXPECT_EQ(DrawnPixels(plain), 0);
+    const QImage ground = Shown(plain);
+    ASSERT_FALSE(ground.isNull());
+    int other = 0;
+    for (int y = 0; y < ground.height(); ++y)
+        for (int x = 0; x < ground.width(); ++x)
+            if (ground.pixel(x, y) != qRgb(1, 0, 0)) ++other;
+    EXPECT_EQ(other, 0);
 }
 
 TEST(MainWindow, MissingExtensionEndsWithoutWindow) {

@@ -11,6 +11,7 @@
 #include "config/settings.h"
 #include "gui/display_list_painter.h"
 #include "gui/offscreen_render.h"
+#include "report/date_time.h"
 #include "spring/project_file.h"
 #include "support/test_context.h"
 
@@ -376,11 +377,14 @@ TEST(OffscreenRender, QuickSheetOfTheExampleIsDrawn) {
     const QImage image = RenderSpringView(t.ctx, 3, 800, 600);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(800, 600));
-    int drawn = 0;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            if (image.pixelColor(x, y) != kGround) ++drawn;
-    EXPECT_GT(drawn, 2000);
+    // The top edge of the dimension table ("ABMESSUNGEN", x 80 to 109.25 at y 100 on the sheet)
+    // is a yellow frame line where the view's mapping puts it; above it lies the ground.
+    const DisplayList& display = t.ctx.display;
+    const int top = PixelY(display, 100);
+    for (Real x : {80.5L, 95.0L, 109.0L})
+        EXPECT_EQ(image.pixelColor(PixelX(display, x), top), QColor(255, 255, 0)) << static_cast<double>(x);
+    EXPECT_EQ(image.pixelColor(PixelX(display, 95), top - 3), kGround);
+    EXPECT_EQ(image.pixelColor(PixelX(display, 110.5L), top), kGround);  // the gap to the material table
 }
 
 // Runs the render tool in `folder`; its exit code.
@@ -395,11 +399,23 @@ int RunRenderTool(const QStringList& arguments, const test::TempFolder& folder) 
 TEST(OffscreenRender, ToolWritesThePngOfAViewAndRefusesBadRequests) {
     test::TempFolder folder;
     const QString example = QString::fromStdString(test::SourceDataFile("examples/ring.z13"));
-    ASSERT_EQ(RunRenderTool({example, "4", "sheet.png", "640x480"}, folder), 0);
-    const QImage image(QString::fromStdString(folder / "sheet.png"));
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(640, 480));
-    EXPECT_NE(Drawn(image), QRect());
+    // The PNG holds the view as this process paints it, pixel for pixel; should the minute shown
+    // in the sheet's margin change meanwhile, the two are made again.
+    bool compared = false;
+    for (int attempt = 0; attempt < 3 && !compared; ++attempt) {
+        const std::string minute = TimeText();
+        ASSERT_EQ(RunRenderTool({example, "4", "sheet.png", "640x480"}, folder), 0);
+        test::TestContext t;
+        ASSERT_TRUE(LoadProject(t.ctx, example.toStdString()));
+        const QImage expected = RenderSpringView(t.ctx, 4, 640, 480);
+        ASSERT_FALSE(expected.isNull());
+        if (TimeText() != minute) continue;
+        compared = true;
+        const QImage image(QString::fromStdString(folder / "sheet.png"));
+        ASSERT_EQ(image.size(), QSize(640, 480));
+        EXPECT_TRUE(image.convertToFormat(expected.format()) == expected);
+    }
+    EXPECT_TRUE(compared) << "the clock kept moving";
     ASSERT_EQ(RunRenderTool({example, "3d", "three.png", "320x240"}, folder), 0);
     EXPECT_EQ(QImage(QString::fromStdString(folder / "three.png")).size(), QSize(320, 240));
 

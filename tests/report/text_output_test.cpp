@@ -252,7 +252,7 @@ TEST(TextPrinter, WriteErrorIsReported) {
     t.ui.Answers = {Answer::No};
     WriteResultsReport(t.ctx);
     EXPECT_TRUE(t.ctx.AbortFlag);
-    EXPECT_TRUE(t.ui.Saw("error: file write error"));
+    EXPECT_TRUE(t.ui.Saw("error: file write error  (/dev/full)"));
 }
 
 TEST(ScreenTarget, ShowsTheWindowFileAndRemovesTheTemporaryFile) {
@@ -292,7 +292,7 @@ TEST(SystemPrinterTarget, NoFreeTemporaryNameIsAnError) {
     t.ctx.settings.TextDevice = kTargetSystemPrinter;
     WriteResultsReport(t.ctx);
     EXPECT_TRUE(t.ctx.AbortFlag);
-    EXPECT_TRUE(t.ui.Saw("error: file write error"));
+    EXPECT_TRUE(t.ui.Saw("error: file write error  (" + t.Temp("$OUT11.TMP") + ")"));
     EXPECT_TRUE(t.ui.PrintJobs.empty());
     EXPECT_EQ(ReadFile(t.Temp("$OUT11.TMP")), "busy");
 }
