@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cerrno>
 #include <functional>
 
 #include "cad/cad_layer.h"
@@ -145,7 +146,7 @@ TEST(DxfWriter, FailedWriteKeepsTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(t.ctx.AbortFlag);
-    EXPECT_TRUE(t.ui.Saw("error: I/O-Error")) << (t.ui.Shown.empty() ? "" : t.ui.Shown.back());
+    EXPECT_EQ(t.ui.Shown, std::vector<std::string>{"error: I/O-Error " + std::to_string(EFBIG) + "  (" + target + ")"});
     EXPECT_EQ(ReadFile(target), "old drawing");
     for (const auto& entry : std::filesystem::directory_iterator(t.folder.Path()))
         EXPECT_EQ(entry.path().filename().string().find("sample.dxf."), std::string::npos) << entry.path();

@@ -314,7 +314,10 @@ TEST_F(ErrorHelp, SummaryEndsWhenTheWindowCannotOpen) {
     t.ui.Choices = {1, 2};
     ShowMessageSummary(t.ctx);
     EXPECT_EQ(t.ui.ChoicesShown.size(), 1u);
-    EXPECT_TRUE(t.ui.Saw("error: Datei "));
+    EXPECT_EQ(t.ui.Shown, (std::vector<std::string>{
+                              "choice: Berechnungsmodul meldet Warnungen oder Fehler, siehe Ursache und Abhilfe.",
+                              "error: Datei " + ErrorDescriptionFileName(t.ctx.settings) +
+                                  " nicht gefunden oder kein Zugriffsrecht !"}));
     EXPECT_TRUE(t.ctx.AbortFlag);
 }
 

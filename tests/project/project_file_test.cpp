@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -342,7 +343,8 @@ TEST(ProjectFile, MissingFileIsReportedAndQuietWhileErrorBoxesAreOff) {
     TestContext cancelled;
     EXPECT_FALSE(LoadProject(cancelled.ctx, ""));
     EXPECT_TRUE(cancelled.ctx.AbortFlag);
-    EXPECT_TRUE(cancelled.ui.Saw("open: "));
+    EXPECT_EQ(cancelled.ui.Shown, std::vector<std::string>{"open: Projektdatei \x94"
+                                                           "ffnen"});
 }
 
 TEST(ProjectFile, MissingMaterialTableFailsTheLoadAndStaysInTheLog) {
@@ -478,7 +480,7 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFile) {
         t.ctx.shell.CurrentDirectory = "/proc";
         EXPECT_FALSE(SaveProject(t.ctx, "ring", false));
         EXPECT_TRUE(t.ctx.AbortFlag);
-        EXPECT_TRUE(t.ui.Saw("Ung\x81ltiger Dateiname"));
+        EXPECT_EQ(t.ui.Shown, std::vector<std::string>{"error: Ung\x81ltiger Dateiname \"/proc/ring.z13\" !"});
     }
     // The write itself fails half-way: a full disk, imitated by a file size limit.
     {
@@ -498,7 +500,7 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFile) {
         std::signal(SIGXFSZ, previousHandler);
         EXPECT_FALSE(saved_ok);
         EXPECT_TRUE(t.ctx.AbortFlag);
-        EXPECT_TRUE(t.ui.Saw("I/O-Error"));
+        EXPECT_TRUE(t.ui.Saw("error: I/O-Error " + std::to_string(EFBIG) + "  (" + path + ")"));
         EXPECT_EQ(test::ReadFile(path), "vorherige Version");
         EXPECT_FALSE(fs::exists(path + ".tmp~"));
     }
