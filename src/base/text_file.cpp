@@ -1,3 +1,4 @@
+// Reading and writing the program's own text files (CP850, CR LF), replacing through a temporary file.
 #include "base/text_file.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// A CAD file written through a unique temporary file beside the target, committed or discarded.
 #include "cad/cad_output_file.h"
 
 #include <fcntl.h>

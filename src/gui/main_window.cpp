@@ -1,3 +1,4 @@
+// The main window: built around the start-up sequence, closed through the close request.
 #include "main_window.h"
 
 #include <QApplication>

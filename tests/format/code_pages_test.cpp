@@ -1,3 +1,4 @@
+// Code page conversions: ASCII spellings, both tables against iconv, nearest signs, the length limit.
 #include "report/code_pages.h"
 
 #include <gtest/gtest.h>

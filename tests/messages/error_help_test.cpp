@@ -1,3 +1,4 @@
+// Error help: lookup by the first 14 characters, saving descriptions, the error window and summary.
 #include "report/error_help.h"
 
 #include <gtest/gtest.h>

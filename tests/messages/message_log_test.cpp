@@ -1,3 +1,4 @@
+// The message log's posting rules: repeats by 36 characters, at most 11 lines.
 #include "report/message_log.h"
 
 #include <gtest/gtest.h>

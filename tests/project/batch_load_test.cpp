@@ -1,3 +1,4 @@
+// Batch runs of the real program on the shipped example and on missing or broken project files.
 #include <gtest/gtest.h>
 
 #include "support/test_context.h"

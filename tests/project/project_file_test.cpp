@@ -1,3 +1,4 @@
+// The project file: the known spring byte for byte, damaged files, dialogs and the shipped example.
 #include "spring/project_file.h"
 
 #include <gtest/gtest.h>

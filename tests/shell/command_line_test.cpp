@@ -1,3 +1,4 @@
+// The command line table: start forms and CAD numbers read from the parameters.
 #include <gtest/gtest.h>
 
 #include "shell/command_line.h"

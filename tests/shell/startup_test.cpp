@@ -1,3 +1,4 @@
+// Start-up and shutdown: directory check, recent files, login, close request, external programs.
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
