@@ -1,3 +1,4 @@
+// The UI of command-line runs: messages to standard error in UTF-8, every question answered as Cancel.
 #include "base/batch_ui.h"
 
 #include "report/code_pages.h"

@@ -1,3 +1,4 @@
+// The UI port's start of external programs: without waiting, ended ones reaped by their own ids.
 #include "base/ui.h"
 
 #include <spawn.h>

@@ -1,3 +1,4 @@
+// Replay of the temporary block files: a block's entity records read back and drawn where inserted.
 #include "cad/block_replay.h"
 
 #include <charconv>

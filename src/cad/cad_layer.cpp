@@ -1,3 +1,4 @@
+// The CAD entity layer: drawing state and every entity operation handed to the current device's writer.
 #include "cad/cad_layer.h"
 
 #include <algorithm>

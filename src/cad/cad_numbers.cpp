@@ -1,3 +1,4 @@
+// Fixed-point number texts of the CAD files.
 #include "cad/cad_numbers.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The one place where a CAD device number becomes its writer.
 #include "cad/cad_writer_factory.h"
 
 #include "cad/cad_state.h"

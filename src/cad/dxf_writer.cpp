@@ -1,3 +1,4 @@
+// The DXF writer: HEADER, TABLES, BLOCKS and ENTITIES sections, and the screen device's block files.
 #include "cad/dxf_writer.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The text entity list writer: one keyword and its TAB-separated fields per line.
 #include "cad/entity_list_writer.h"
 
 #include "cad/cad_numbers.h"

@@ -1,3 +1,4 @@
+// The IGES writer: fixed-format 80-column records, parameter data collected in a temporary file.
 #include "cad/iges_writer.h"
 
 #include <unistd.h>

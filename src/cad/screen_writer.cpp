@@ -1,3 +1,4 @@
+// The screen device: entities recorded into the graphics window's display list.
 #include "cad/screen_writer.h"
 
 #include "cad/dxf_writer.h"

@@ -1,3 +1,4 @@
+// The configuration file "zel13.cfg": its entries read into the settings and written back.
 #include "config/configuration_file.h"
 
 #include <algorithm>

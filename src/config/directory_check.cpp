@@ -1,3 +1,4 @@
+// The start-up check of the configured directories, with defaults for empty ones.
 #include "config/directory_check.h"
 
 #include <cstdio>

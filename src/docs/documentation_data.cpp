@@ -1,3 +1,4 @@
+// The spring's change log, drawing information and linked documents.
 #include "docs/documentation_data.h"
 
 #include "report/text_functions.h"

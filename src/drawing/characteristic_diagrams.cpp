@@ -1,3 +1,4 @@
+// The characteristic charts: force over deflection and over length, with the key values beside.
 #include "drawing/characteristic_diagrams.h"
 
 #include "cad/cad_layer.h"

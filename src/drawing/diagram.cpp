@@ -1,3 +1,4 @@
+// The diagram framework: axis rounding, axes, ticks, labels, grid and drawing in chart coordinates.
 #include "drawing/diagram.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The spring's drawing texts and their form.
 #include "drawing/drawing_texts.h"
 
 #include "base/app_context.h"

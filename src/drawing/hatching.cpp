@@ -1,3 +1,4 @@
+// Hatching: a closed polygon outlined and filled with parallel section lines.
 #include "drawing/hatching.h"
 
 #include <algorithm>

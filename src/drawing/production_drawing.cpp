@@ -1,3 +1,4 @@
+// The production drawing: top and side views scaled onto the A4 sheet with wave count and material.
 #include "drawing/production_drawing.h"
 
 #include <algorithm>

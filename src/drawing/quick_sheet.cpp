@@ -1,3 +1,4 @@
+// The Quick sheet and its text tables: chart, drawing texts, forces, dimensions, material, messages.
 #include "drawing/quick_sheet.h"
 
 #include "cad/cad_layer.h"

@@ -1,3 +1,4 @@
+// The A4 sheet: frame, title block, change table, approval rows, notices, margin lines and logo.
 #include "drawing/sheet_frame.h"
 
 #include <algorithm>

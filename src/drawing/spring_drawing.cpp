@@ -1,3 +1,4 @@
+// The top and side views of the wave spring, with or without dimensions.
 #include "drawing/spring_drawing.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The view dispatcher: one view of the spring drawn to one CAD output device.
 #include "drawing/spring_views.h"
 
 #include "cad/cad_layer.h"

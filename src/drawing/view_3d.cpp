@@ -1,3 +1,4 @@
+// The 3D wireframe view: the world axes projected onto the drawing plane, axes, grid and 3D lines.
 #include "drawing/view_3d.h"
 
 #include <algorithm>

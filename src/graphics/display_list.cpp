@@ -1,3 +1,4 @@
+// The display list: recording the drawing as records, and the view state mapping world to pixels.
 #include "graphics/display_list.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Replay of the display list onto any DisplayCanvas, for the screen or a printer page.
 #include "graphics/display_replay.h"
 
 #include <algorithm>

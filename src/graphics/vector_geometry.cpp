@@ -1,3 +1,4 @@
+// Plane geometry shared by the graphics window and the CAD layer: the arc through two points.
 #include "graphics/vector_geometry.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The coordinate-system form: the drawing-plane directions of the 3D axes.
 #include "coordinate_system_dialog.h"
 
 #include <QDialogButtonBox>

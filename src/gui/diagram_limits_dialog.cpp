@@ -1,3 +1,4 @@
+// The diagram limits form: the four axis limits around a sketch of the chart.
 #include "diagram_limits_dialog.h"
 
 #include <QDialogButtonBox>

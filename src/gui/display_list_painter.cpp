@@ -1,3 +1,4 @@
+// The DisplayCanvas on a QPainter: the window, offscreen images and printer pages.
 #include "display_list_painter.h"
 
 #include <QCoreApplication>

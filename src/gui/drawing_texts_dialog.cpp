@@ -1,3 +1,4 @@
+// The drawing texts form: drawing name, second name line, number and two remarks.
 #include "drawing_texts_dialog.h"
 
 #include <QDialogButtonBox>

@@ -1,3 +1,4 @@
+// The main window's drawing area, painting the screen device's display list.
 #include "graphics_area.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// Painting the display list without a window: into an image or a PNG file.
 #include "offscreen_render.h"
 
 #include <QBuffer>

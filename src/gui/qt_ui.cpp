@@ -1,3 +1,4 @@
+// The Qt implementation of the UI port: boxes, questions, file dialogs and the forms.
 #include "qt_ui.h"
 
 #include <QApplication>

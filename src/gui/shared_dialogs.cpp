@@ -1,3 +1,4 @@
+// The small modal dialogs of the UI port: choice, yes/no, text, error window and text viewer.
 #include "shared_dialogs.h"
 
 #include <QButtonGroup>

@@ -1,3 +1,4 @@
+// Code page conversions: CP850 and CP1252 tables, ASCII spellings, UTF-8 through iconv.
 #include "report/code_pages.h"
 
 #include <iconv.h>

@@ -1,3 +1,4 @@
+// Date and time texts for report headers, drawings and file lists.
 #include "report/date_time.h"
 
 #include <algorithm>

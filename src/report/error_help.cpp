@@ -1,3 +1,4 @@
+// Cause and remedy of message lines from the error description file, and the message dialogues.
 #include "report/error_help.h"
 
 #include <filesystem>

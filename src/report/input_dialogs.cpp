@@ -1,3 +1,4 @@
+// The shared input dialogs (choice, yes/no, text) with their help buttons.
 #include "report/input_dialogs.h"
 
 #include "base/app_context.h"

@@ -1,3 +1,4 @@
+// Mathematics on Real with the guards the calculation and the drawings rely on.
 #include "report/math_functions.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The message log: posting with the repeat and count rules, and clearing.
 #include "report/message_log.h"
 
 namespace doza {

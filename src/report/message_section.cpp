@@ -1,3 +1,4 @@
+// The messages section of a report: each message line with its cause and remedy.
 #include "report/message_section.h"
 
 #include "report/error_help.h"

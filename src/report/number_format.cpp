@@ -1,3 +1,4 @@
+// Numbers as text: fixed-point and automatic layouts, engineering notation, units and quantities.
 #include "report/number_format.h"
 
 #include <algorithm>

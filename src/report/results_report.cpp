@@ -1,3 +1,4 @@
+// The results report of the calculated spring, written through the text output engine.
 #include "report/results_report.h"
 
 #include "report/error_help.h"

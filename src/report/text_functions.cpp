@@ -1,3 +1,4 @@
+// Text helpers: parsing, filling, trimming, splitting, case folding, command-line switches.
 #include "report/text_functions.h"
 
 #include <algorithm>

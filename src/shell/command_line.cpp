@@ -1,3 +1,4 @@
+// Reading the command line: which start the parameters ask for.
 #include "shell/command_line.h"
 
 #include "report/text_functions.h"

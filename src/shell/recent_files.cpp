@@ -1,3 +1,4 @@
+// The list of the last four project files in "zel13.cff".
 #include "shell/recent_files.h"
 
 #include "report/text_functions.h"

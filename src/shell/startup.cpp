@@ -1,3 +1,4 @@
+// Start and end of the program: start-up sequence, batch runs, user login and close request.
 #include "shell/startup.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The main window's caption from the current project name.
 #include "shell/window_caption.h"
 
 #include "base/app_context.h"

@@ -1,3 +1,4 @@
+// The wave spring calculation: input checks, geometry, rate, forces, stresses, weight.
 #include "spring/calculation.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The material table "zel9wst.dbf": choosing a material and reading the spring's row.
 #include "spring/material_table.h"
 
 #include "report/code_pages.h"

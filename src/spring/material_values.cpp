@@ -1,3 +1,4 @@
+// The calculation's material values, derived from the selected row of the material table.
 #include "spring/material_values.h"
 
 #include "report/math_functions.h"

@@ -1,3 +1,4 @@
+// The project file: writing and reading the spring, its texts and documentation line by line.
 #include "spring/project_file.h"
 
 #include <fcntl.h>

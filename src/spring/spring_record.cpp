@@ -1,3 +1,4 @@
+// The wave spring record: its drawing texts cut to their limits.
 #include "spring/spring_record.h"
 
 #include "report/text_functions.h"

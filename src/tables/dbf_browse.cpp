@@ -1,3 +1,4 @@
+// The table browse window's operations: search, append, text files, pack, HTML export, print.
 #include "tables/dbf_browse.h"
 
 #include <filesystem>

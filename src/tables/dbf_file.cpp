@@ -1,3 +1,4 @@
+// The dBase file format: a table read into memory with every header check, and written back.
 #include "tables/dbf_file.h"
 
 #include <ctime>

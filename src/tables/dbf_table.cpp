@@ -1,3 +1,4 @@
+// The one open dBase table: opening, moving, reading and writing fields, appending, closing.
 #include "tables/dbf_table.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// Field texts of dBase tables: code page conversion and the stored form of values.
 #include "tables/dbf_text.h"
 
 #include <cmath>

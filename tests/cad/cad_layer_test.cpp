@@ -107,7 +107,7 @@ TEST(CadOpenDrawing, UnknownDeviceIsRefused) {
     PrepareBatchCad(t);
     CadOpenDrawing(t.ctx, 9);
     EXPECT_TRUE(t.ctx.AbortFlag);
-    EXPECT_TRUE(t.ui.Saw("error: "));
+    EXPECT_EQ(t.ui.Shown, std::vector<std::string>{"error: CAD-Code 9 ?"});
 }
 
 TEST(CadLayer, NumbersAbove31FoldInto16To31) {

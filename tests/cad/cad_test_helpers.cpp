@@ -1,3 +1,4 @@
+// The sample drawing of the CAD tests and the lines of a written file.
 #include "cad_test_helpers.h"
 
 #include "cad/cad_layer.h"

@@ -26,7 +26,7 @@ std::string EntitiesOf(TestContext& t, const std::function<void(AppContext&)>& d
 
 TEST(DxfWriter, SampleDrawingMatchesGoldenFile) {
     TestContext t;
-    ExpectMatchesGolden(WriteDxf(t, DrawSampleDrawing), "sample.dxf");
+    ExpectMatchesFixture(WriteDxf(t, DrawSampleDrawing), FixturePath("cad", "sample.dxf"));
 }
 
 TEST(DxfWriter, RealsHaveTheConfiguredDecimalsAndGroupCodesThreeColumns) {
@@ -138,7 +138,7 @@ TEST(DxfWriter, FailedWriteKeepsTheOldFile) {
         CadCloseDrawing(t.ctx);
     }
     EXPECT_TRUE(t.ctx.AbortFlag);
-    EXPECT_TRUE(t.ui.Saw("error: I/O-Error")) << (t.ui.Shown.empty() ? "" : t.ui.Shown.back());
+    EXPECT_EQ(t.ui.Shown, std::vector<std::string>{"error: I/O-Error " + std::to_string(EFBIG) + "  (" + target + ")"});
     EXPECT_EQ(ReadFile(target), "old drawing");
     EXPECT_TRUE(FilesBeside(target).empty());
 }

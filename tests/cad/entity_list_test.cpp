@@ -15,7 +15,7 @@ std::string WriteList(TestContext& t, const std::function<void(AppContext&)>& dr
 
 TEST(EntityList, SampleDrawingMatchesGoldenFile) {
     TestContext t;
-    ExpectMatchesGolden(WriteList(t, DrawSampleDrawing), "sample.txt");
+    ExpectMatchesFixture(WriteList(t, DrawSampleDrawing), FixturePath("cad", "sample.txt"));
 }
 
 TEST(EntityList, NumbersFollowTheSeparatorAndTheCadDecimals) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <cerrno>
 #include <regex>
 
 #include "cad/cad_layer.h"
@@ -44,7 +45,7 @@ std::string TrimRight(std::string text) {
 
 TEST(IgesWriter, SampleDrawingMatchesGoldenFile) {
     TestContext t;
-    ExpectMatchesGolden(WithoutDate(WriteIges(t, DrawSampleDrawing)), "sample.igs");
+    ExpectMatchesFixture(WithoutDate(WriteIges(t, DrawSampleDrawing)), FixturePath("cad", "sample.igs"));
 }
 
 TEST(IgesWriter, EveryRecordHasEightyColumnsAndTheTerminateCounts) {
@@ -189,7 +190,12 @@ TEST(IgesWriter, MissingTemporaryFolderFailsCleanly) {
     PrepareBatchCad(t);
     CadOpenDrawing(t.ctx, 2);
     EXPECT_TRUE(t.ctx.AbortFlag);
-    EXPECT_TRUE(t.ui.Saw("error: "));
+    // The parameter file cannot be made in the missing folder; its name ends in six random
+    // characters.
+    ASSERT_EQ(t.ui.Shown.size(), 1u);
+    const std::string shown = std::regex_replace(t.ui.Shown[0], std::regex("-iges-[^/]{6}\\)$"), "-iges-XXXXXX)");
+    EXPECT_EQ(shown, "error: I/O-Error " + std::to_string(ENOENT) + "  (" + t.ctx.settings.TempDirectory +
+                         "/zel13-iges-XXXXXX)");
     EXPECT_FALSE(std::filesystem::exists(t.folder / "sample.igs"));
     // The rest of the drawing writes nothing and does not fail.
     CadSetExtents(t.ctx, 0, 0, 1, 1);

@@ -1,3 +1,4 @@
+// The configuration file: defaults, every setting round trip, checks of read values, first start.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -317,13 +317,15 @@ TEST_F(SpringViews, FatalResultShowsTheMessagesInsteadOfDrawing) {
     t.ctx.messages.Lines = {"Fatal  : De <= Di"};
     DrawSpringViews(t.ctx, kCadDxf, kViewQuick);
     EXPECT_FALSE(std::filesystem::exists(t.folder / "ring.dxf"));
-    EXPECT_FALSE(t.ui.Shown.empty());
+    // The message summary opens (and is cancelled here).
+    EXPECT_EQ(t.ui.Shown, std::vector<std::string>{
+                              "choice: Berechnungsmodul meldet Warnungen oder Fehler, siehe Ursache und Abhilfe."});
 }
 
 TEST_F(SpringViews, UnknownViewWritesNoFile) {
     DrawSpringViews(t.ctx, kCadDxf, 10);
     EXPECT_TRUE(t.ctx.AbortFlag);
-    EXPECT_TRUE(t.ui.Saw("error: "));
+    EXPECT_EQ(t.ui.Shown, std::vector<std::string>{"error: Ansicht 10 ?"});
     EXPECT_FALSE(std::filesystem::exists(t.folder / "ring.dxf"));
 }
 

@@ -1,8 +1,10 @@
+// Code page conversions: ASCII spellings, both tables against iconv, nearest signs, the length limit.
 #include "report/code_pages.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,39 @@ TEST(CodePageTablesTest, AgreeWithIconvWhereBothPagesHoldTheCharacter) {
         }
     }
     EXPECT_GT(shared, 90) << "iconv lacks CP850 or CP1252";
+}
+
+// The DOS characters the Windows code page lacks, each group with its nearest sign: shades and
+// blocks keep a dark sign, box lines keep their direction.
+TEST(CodePageTablesTest, DosCharactersWindowsLacksTakeTheirNearestSign) {
+    struct Group {
+        const char* what;
+        std::string dos;
+        std::string windows;
+    };
+    const std::vector<Group> groups = {
+        {"shades, blocks and the square", "\xB0\xB1\xB2\xDB\xDC\xDF\xFE", "#######"},
+        {"vertical box lines", "\xB3\xB4\xB9\xBA", "||||"},
+        {"horizontal box lines", "\xC4\xCD", "--"},
+        {"corners and junctions", "\xBB\xBC\xBF\xC0\xC1\xC2\xC3\xC5\xC8\xC9\xCA\xCB\xCC\xCE\xD9\xDA",
+         "++++++++++++++++"},
+        {"dotless i", "\xD5", "i"},
+        {"double low line", "\xF2", "_"},
+    };
+    const Settings full = WithModes(0);
+    std::string listed;
+    for (const Group& group : groups) {
+        SCOPED_TRACE(group.what);
+        EXPECT_EQ(DosToWindows(full, group.dos), group.windows);
+        listed += group.dos;
+    }
+    // The groups hold exactly the bytes the C library cannot convert.
+    std::string lacking;
+    for (int byte = 128; byte < 256; ++byte)
+        if (IconvByte(byte, "CP850", "CP1252").empty()) lacking += static_cast<char>(byte);
+    std::sort(listed.begin(), listed.end(),
+              [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
+    EXPECT_EQ(listed, lacking);
 }
 
 TEST(WindowsToDosTest, NearestSignWhereCp850LacksTheCharacter) {

@@ -1,3 +1,4 @@
+// Date and time texts: layouts by date code, the time, packed file stamps.
 #include "report/date_time.h"
 
 #include <gtest/gtest.h>

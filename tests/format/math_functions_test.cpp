@@ -1,3 +1,4 @@
+// Mathematical helpers: powers, logarithms, angles, placement, guards and axis steps.
 #include "report/math_functions.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Number texts: fixed-point, automatic and engineering layouts, units and quantity formatters.
 #include "report/number_format.h"
 
 #include <gtest/gtest.h>

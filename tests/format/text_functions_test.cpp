@@ -1,3 +1,4 @@
+// Text helpers: number parsing, separators, switches, filling, cutting and splitting.
 #include "report/text_functions.h"
 
 #include <gtest/gtest.h>

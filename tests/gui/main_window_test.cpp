@@ -9,22 +9,14 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "graphics/display_list.h"
+#include "graphics/display_replay.h"
+#include "gui/offscreen_render.h"
 #include "shell/startup.h"
 #include "support/test_context.h"
 
 namespace doza {
 namespace {
-
-// Pixels of the drawing area that differ from its top left corner (the background).
-int DrawnPixels(MainWindow& window) {
-    const QImage image = window.centralWidget()->grab().toImage();
-    const QRgb ground = image.pixel(0, 0);
-    int drawn = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != ground) ++drawn;
-    return drawn;
-}
 
 TEST(MainWindow, OpensWithTheProgramTitleAndClosesThroughTheCloseRequest) {
     test::TestContext t;
@@ -57,6 +49,11 @@ TEST(MainWindow, CancelledSavePromptKeepsItOpen) {
     t.ctx.shell.ModifiedFlag = false;
 }
 
+// What the drawing area shows.
+QImage Shown(MainWindow& window) {
+    return window.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 TEST(MainWindow, AProjectFileStartShowsTheQuickSheetAPlainStartTheStartPicture) {
     test::TestContext t;
     const std::string project =
@@ -66,16 +63,29 @@ TEST(MainWindow, AProjectFileStartShowsTheQuickSheetAPlainStartTheStartPicture) 
     MainWindow window(t.ctx);
     window.show();
     EXPECT_EQ(window.centralWidget()->objectName(), "GraphicsArea");
-    const int quickSheet = DrawnPixels(window);
-    EXPECT_GT(quickSheet, 1000);
+    const QImage shown = Shown(window);
+    // The area paints the display list of the start-up pixel for pixel as the offscreen painting
+    // does, and that list is the Quick sheet: the top edge of its dimension table (x 80 to 109.25
+    // at y 100 on the sheet) is a yellow frame line.
+    EXPECT_TRUE(shown == RenderDisplayList(t.ctx.display, ScreenReplayOptions(t.ctx.settings)));
+    const int top = PixelY(t.ctx.display, 100);
+    for (Real x : {80.5L, 95.0L, 109.0L})
+        EXPECT_EQ(shown.pixel(PixelX(t.ctx.display, x), top), qRgb(255, 255, 0)) << static_cast<double>(x);
 
+    // Without a project the area shows the start picture on the background colour (value 1 of
+    // index 0): the logo's ring in dark blue crosses the middle of its world window.
     test::TestContext plain;
     ASSERT_FALSE(StartDesktop(plain.ctx, {}).has_value());
     MainWindow start(plain.ctx);
     start.show();
-    const int logo = DrawnPixels(start);
-    EXPECT_GT(logo, 100);
-    EXPECT_LT(logo, quickSheet);
+    const QImage logo = Shown(start);
+    EXPECT_TRUE(logo == RenderDisplayList(plain.ctx.display, ScreenReplayOptions(plain.ctx.settings)));
+    EXPECT_EQ(logo.pixel(0, 0), qRgb(1, 0, 0));
+    int ring = 0;
+    const int y = PixelY(plain.ctx.display, 19);
+    for (int x = 0; x < logo.width(); ++x)
+        if (logo.pixel(x, y) == qRgb(0, 0, 128)) ++ring;
+    EXPECT_GE(ring, 4);  // the outer and inner circle, left and right
 }
 
 TEST(MainWindow, AStartThatEndsBuildsNoWindow) {

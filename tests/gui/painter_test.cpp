@@ -11,6 +11,7 @@
 #include "config/settings.h"
 #include "gui/display_list_painter.h"
 #include "gui/offscreen_render.h"
+#include "report/date_time.h"
 #include "spring/project_file.h"
 #include "support/test_context.h"
 
@@ -74,6 +75,7 @@ TEST_F(PainterTest, RedLineLiesWhereTheMappingPutsItOnTheGround) {
 
 // A filled solid in each colour index, with the colour mode on and off.
 struct ColorCase {
+    const char* name;
     int index;
     bool colorMode;
     QColor expected;
@@ -96,12 +98,17 @@ TEST_P(ColorTable, SolidTakesTheColourOfItsIndex) {
 
 INSTANTIATE_TEST_SUITE_P(
     Indices, ColorTable,
-    ::testing::Values(ColorCase{1, true, QColor(0, 0, 128)}, ColorCase{4, true, QColor(255, 0, 0)},
-                      ColorCase{14, true, QColor(255, 255, 0)}, ColorCase{15, true, QColor(255, 255, 255)},
-                      ColorCase{16, true, QColor(0, 0, 0)}, ColorCase{0, true, kGround},
+    ::testing::Values(ColorCase{"DarkBlue1", 1, true, QColor(0, 0, 128)},
+                      ColorCase{"Red4", 4, true, QColor(255, 0, 0)},
+                      ColorCase{"Yellow14", 14, true, QColor(255, 255, 0)},
+                      ColorCase{"White15", 15, true, QColor(255, 255, 255)},
+                      ColorCase{"Black16", 16, true, QColor(0, 0, 0)},
+                      ColorCase{"Ground0", 0, true, kGround},
                       // Colour mode off: black on white, index 0 paints the ground.
-                      ColorCase{4, false, QColor(0, 0, 0)}, ColorCase{14, false, QColor(0, 0, 0)},
-                      ColorCase{0, false, QColor(255, 255, 255)}));
+                      ColorCase{"MonochromeRed4IsBlack", 4, false, QColor(0, 0, 0)},
+                      ColorCase{"MonochromeYellow14IsBlack", 14, false, QColor(0, 0, 0)},
+                      ColorCase{"MonochromeGround0IsWhite", 0, false, QColor(255, 255, 255)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PainterTest, ColourIndicesOutsideThePaletteAreIgnored) {
     SetColor(display, 4);
@@ -112,6 +119,7 @@ TEST_F(PainterTest, ColourIndicesOutsideThePaletteAreIgnored) {
 }
 
 struct StyleCase {
+    const char* name;
     int style;
     bool gaps;
 };
@@ -133,8 +141,10 @@ TEST_P(LineStyles, DashedStylesLeaveGapsAlongTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, LineStyles,
-                         ::testing::Values(StyleCase{0, false}, StyleCase{1, true}, StyleCase{2, true},
-                                           StyleCase{3, true}, StyleCase{7, false}));
+                         ::testing::Values(StyleCase{"Solid0", 0, false}, StyleCase{"Dotted1", 1, true},
+                                           StyleCase{"DashDot2", 2, true}, StyleCase{"Dashed3", 3, true},
+                                           StyleCase{"UnknownStyle7IsSolid", 7, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PainterTest, LineWidthThickensTheLine) {
     SetColor(display, 14);
@@ -367,11 +377,14 @@ TEST(OffscreenRender, QuickSheetOfTheExampleIsDrawn) {
     const QImage image = RenderSpringView(t.ctx, 3, 800, 600);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(800, 600));
-    int drawn = 0;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            if (image.pixelColor(x, y) != kGround) ++drawn;
-    EXPECT_GT(drawn, 2000);
+    // The top edge of the dimension table ("ABMESSUNGEN", x 80 to 109.25 at y 100 on the sheet)
+    // is a yellow frame line where the view's mapping puts it; above it lies the ground.
+    const DisplayList& display = t.ctx.display;
+    const int top = PixelY(display, 100);
+    for (Real x : {80.5L, 95.0L, 109.0L})
+        EXPECT_EQ(image.pixelColor(PixelX(display, x), top), QColor(255, 255, 0)) << static_cast<double>(x);
+    EXPECT_EQ(image.pixelColor(PixelX(display, 95), top - 3), kGround);
+    EXPECT_EQ(image.pixelColor(PixelX(display, 110.5L), top), kGround);  // the gap to the material table
 }
 
 // Runs the render tool in `folder`; its exit code.
@@ -386,11 +399,23 @@ int RunRenderTool(const QStringList& arguments, const test::TempFolder& folder) 
 TEST(OffscreenRender, ToolWritesThePngOfAViewAndRefusesBadRequests) {
     test::TempFolder folder;
     const QString example = QString::fromStdString(test::SourceDataFile("examples/ring.z13"));
-    ASSERT_EQ(RunRenderTool({example, "4", "sheet.png", "640x480"}, folder), 0);
-    const QImage image(QString::fromStdString(folder / "sheet.png"));
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(640, 480));
-    EXPECT_NE(Drawn(image), QRect());
+    // The PNG holds the view as this process paints it, pixel for pixel; should the minute shown
+    // in the sheet's margin change meanwhile, the two are made again.
+    bool compared = false;
+    for (int attempt = 0; attempt < 3 && !compared; ++attempt) {
+        const std::string minute = TimeText();
+        ASSERT_EQ(RunRenderTool({example, "4", "sheet.png", "640x480"}, folder), 0);
+        test::TestContext t;
+        ASSERT_TRUE(LoadProject(t.ctx, example.toStdString()));
+        const QImage expected = RenderSpringView(t.ctx, 4, 640, 480);
+        ASSERT_FALSE(expected.isNull());
+        if (TimeText() != minute) continue;
+        compared = true;
+        const QImage image(QString::fromStdString(folder / "sheet.png"));
+        ASSERT_EQ(image.size(), QSize(640, 480));
+        EXPECT_TRUE(image.convertToFormat(expected.format()) == expected);
+    }
+    EXPECT_TRUE(compared) << "the clock kept moving";
     ASSERT_EQ(RunRenderTool({example, "3d", "three.png", "320x240"}, folder), 0);
     EXPECT_EQ(QImage(QString::fromStdString(folder / "three.png")).size(), QSize(320, 240));
 

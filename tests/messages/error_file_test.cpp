@@ -1,3 +1,4 @@
+// The delivered error description file: its form and a description for every posted message.
 #include <gtest/gtest.h>
 
 #include <filesystem>

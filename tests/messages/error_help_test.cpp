@@ -1,3 +1,4 @@
+// Error help: lookup by the first 14 characters, saving descriptions, the error window and summary.
 #include "report/error_help.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,9 @@ TEST_F(ErrorHelp, CauseAndRemedyByTheFirstFourteenCharacters) {
         // The first of two keys agreeing in 14 characters serves both messages.
         {"Fehler : sig.2 > sig.zul !", "Spannung 2 zu hoch.", "Weg 2 verkleinern."},
         {"Fehler : sig.2 und mehr", "Spannung 2 zu hoch.", "Weg 2 verkleinern."},
+        // The 14th character decides, the 15th no longer does.
+        {"Fehler : sig.2>", "Spannung 2 zu hoch.", "Weg 2 verkleinern."},
+        {"Fehler : sig.3 > sig.zul !", kNoDescription, ""},
         // Every line is a candidate, not only every third.
         {"Warnung: sig.c > sig.zul !", "Spannung auf Block zu hoch.", "Anschlag vorsehen."},
         {"Meldung", "Kurzer Schl\x81ssel.", "Kurz halten."},
@@ -311,7 +315,10 @@ TEST_F(ErrorHelp, SummaryEndsWhenTheWindowCannotOpen) {
     t.ui.Choices = {1, 2};
     ShowMessageSummary(t.ctx);
     EXPECT_EQ(t.ui.ChoicesShown.size(), 1u);
-    EXPECT_TRUE(t.ui.Saw("error: Datei "));
+    EXPECT_EQ(t.ui.Shown, (std::vector<std::string>{
+                              "choice: Berechnungsmodul meldet Warnungen oder Fehler, siehe Ursache und Abhilfe.",
+                              "error: Datei " + ErrorDescriptionFileName(t.ctx.settings) +
+                                  " nicht gefunden oder kein Zugriffsrecht !"}));
     EXPECT_TRUE(t.ctx.AbortFlag);
 }
 

@@ -1,3 +1,4 @@
+// The message log's posting rules: repeats by 36 characters, at most 11 lines.
 #include "report/message_log.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,9 @@ TEST(MessageLog, PostingRules) {
         {"long text is cut to 36", {k36 + "tail"}, {k36}},
         {"equal first 36 characters is a repeat", {k36 + "one", k36 + "two"}, {k36}},
         {"a 36-character line and its longer form", {k36, k36 + "x"}, {k36}},
+        // The 36th character still counts: lines differing only there are two messages.
+        {"lines differing in the 36th character are distinct", {k36, k36.substr(0, 35) + "?"},
+         {k36, k36.substr(0, 35) + "?"}},
         {"lines differing inside 36 characters are distinct",
          {"Fehler : sig.2 > sig.zul !", "Fehler : sig.1 > sig.zul !"},
          {"Fehler : sig.2 > sig.zul !", "Fehler : sig.1 > sig.zul !"}},

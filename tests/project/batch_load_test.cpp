@@ -1,3 +1,4 @@
+// Batch runs of the real program on the shipped example and on missing or broken project files.
 #include <gtest/gtest.h>
 
 #include "support/test_context.h"
@@ -27,13 +28,14 @@ TEST(BatchLoad, MissingOrBrokenProjectEndsWithOne) {
         const char* file;
         const char* message;
     };
-    for (const Case& c : {Case{"fehlt.z13", "nicht gefunden oder kein Zugriffsrecht"},
-                          Case{"kurz.z13", "unvollständig oder beschädigt (Zeile "},
-                          Case{"fremd.z13", "ist keine Projektdatei"}}) {
+    // Half the example breaks off in line 22, before the change log's marker in line 23.
+    for (const Case& c : {Case{"fehlt.z13", "Datei fehlt.z13 nicht gefunden oder kein Zugriffsrecht !"},
+                          Case{"kurz.z13", "Datei kurz.z13 unvollständig oder beschädigt (Zeile 23) !"},
+                          Case{"fremd.z13", "Datei fremd.z13 ist keine Projektdatei !"}}) {
         for (const char* run : {"/I", "/CAD1:4"}) {
             const auto result = RunProgram({c.file, run, "/NOGUI"}, folder.Path().string());
             EXPECT_EQ(result.exitCode, 1) << c.file << " " << run;
-            EXPECT_NE(result.err.find(c.message), std::string::npos) << c.file << ": " << result.err;
+            EXPECT_EQ(result.err, std::string("doza13: Fehler : ") + c.message + "\n") << c.file << " " << run;
         }
     }
 }

@@ -1,15 +1,16 @@
+// The project file: the known spring byte for byte, damaged files, dialogs and the shipped example.
 #include "spring/project_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "config/configuration_file.h"
 #include "report/number_format.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
+#include "support/golden_file.h"
 #include "support/test_context.h"
 #include "support/write_faults.h"
 
@@ -18,6 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TestContext;
+
+// The golden file of the known spring below, laid out line by line from the format's table.
+std::string KnownSpringFixture() { return test::FixturePath("project", "ring.z13"); }
 
 void FillKnownSpring(SpringRecord& spring, DocumentationData& docs) {
     spring.De = 32;
@@ -52,77 +56,7 @@ void FillKnownSpring(SpringRecord& spring, DocumentationData& docs) {
     docs.Documents[0].File = "/home/x/ring.pdf";
 }
 
-// The file of the known spring, written line by line from the format's table.
-std::string KnownSpringFile() {
-    const std::string dashes65(65, '-');
-    const std::vector<std::string> lines = {
-        dashes65,
-        "ZEL13 - Wellfedern",
-        "Version 1.8",
-        "doza13",
-        dashes65,
-        "Ring  Zeichn.Nr.: 4711",
-        "H\x94he gepr\x81"
-        "ft",
-        "",
-        "32.0000000",
-        "26.0000000",
-        "29.0000000",
-        "3.0000000",
-        "0.8000000",
-        "4.0000000",
-        "4.5000000",
-        "3.5000000",
-        "2.5000000",
-        "4.5000000",
-        "2",
-        "Ring",
-        "4711",
-        "Wellfeder",
-        "\x8E"
-        "NDERUNGEN",
-        "2",
-        "--------------------",
-        "Erstausgabe",
-        "01.02.2024",
-        "MK",
-        "Zeile eins|\nZeile zwei|\nZeile drei",
-        "--------------",
-        "Dicke 0,8",
-        "05.03.2024",
-        "AB",
-        "",
-        "--------------",
-        "02.02.2024|Huber|03.02.2024|Meier|||2||",
-        "01.02.2024",
-        "R-100",
-        "",
-        "Schmidt",
-        "12.5|40|3.5|0|Werkstoff siehe Tabelle||",
-        "100|7.25|2.5|90|\x9D 32||",
-        "Dokumente",
-        "5",
-        "--------------------",
-        "xdg-open",
-        "/home/x/ring.pdf",
-        "--------------",
-        "xdg-open",
-        "",
-        "--------------",
-        "xdg-open",
-        "",
-        "--------------",
-        "xdg-open",
-        "",
-        "--------------",
-        "xdg-open",
-        "",
-        "--------------",
-    };
-    std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
-    return text;
-}
+std::string KnownSpringFile() { return test::ReadFile(KnownSpringFixture()); }
 
 void ExpectSameInputs(const SpringRecord& a, const SpringRecord& b) {
     EXPECT_EQ(a.De, b.De);
@@ -176,9 +110,7 @@ TEST(ProjectFile, WritesTheKnownSpringByteForByteAndLoadsItBack) {
     FillKnownSpring(t.ctx.spring, t.ctx.docs);
     t.ctx.shell.CurrentDirectory = t.folder.Path().string() + "/";
     ASSERT_TRUE(SaveProject(t.ctx, "ring", false));
-    const std::string written = test::ReadFile(t.folder / "ring.z13");
-    EXPECT_EQ(written, KnownSpringFile());
-    if (written != KnownSpringFile()) t.folder.Write("ring.z13.out", written);
+    test::ExpectMatchesFixture(test::ReadFile(t.folder / "ring.z13"), KnownSpringFixture());
 
     // The description in memory keeps its line breaks.
     EXPECT_EQ(t.ctx.docs.Changes[0].Description, "Zeile eins\r\nZeile zwei\r\nZeile drei");
@@ -410,7 +342,8 @@ TEST(ProjectFile, MissingFileIsReportedAndQuietWhileErrorBoxesAreOff) {
     TestContext cancelled;
     EXPECT_FALSE(LoadProject(cancelled.ctx, ""));
     EXPECT_TRUE(cancelled.ctx.AbortFlag);
-    EXPECT_TRUE(cancelled.ui.Saw("open: "));
+    EXPECT_EQ(cancelled.ui.Shown, std::vector<std::string>{"open: Projektdatei \x94"
+                                                           "ffnen"});
 }
 
 TEST(ProjectFile, MissingMaterialTableFailsTheLoadAndStaysInTheLog) {
@@ -546,7 +479,7 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFile) {
         t.ctx.shell.CurrentDirectory = "/proc";
         EXPECT_FALSE(SaveProject(t.ctx, "ring", false));
         EXPECT_TRUE(t.ctx.AbortFlag);
-        EXPECT_TRUE(t.ui.Saw("Ung\x81ltiger Dateiname"));
+        EXPECT_EQ(t.ui.Shown, std::vector<std::string>{"error: Ung\x81ltiger Dateiname \"/proc/ring.z13\" !"});
     }
     // The write itself fails half-way: a full disk, imitated by a file size limit.
     {
@@ -562,7 +495,7 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFile) {
         }
         EXPECT_FALSE(savedOk);
         EXPECT_TRUE(t.ctx.AbortFlag);
-        EXPECT_TRUE(t.ui.Saw("I/O-Error"));
+        EXPECT_TRUE(t.ui.Saw("error: I/O-Error " + std::to_string(EFBIG) + "  (" + path + ")"));
         EXPECT_EQ(test::ReadFile(path), "vorherige Version");
         EXPECT_TRUE(test::FilesBeside(path).empty());
     }
@@ -647,13 +580,7 @@ TEST(ProjectFile, ShippedExampleIsWrittenByTheProgram) {
     d.Info.FreeTextCount = 1;
     d.Info.FreeTexts[0] = {130, 65, 3.5L, 0, "Kanten entgratet"};
 
-    const std::string expected = ProjectFileText(t.ctx.settings, s, d);
-    const std::string shipped = test::ReadFile(test::SourceDataFile("examples/ring.z13"));
-    const std::string out = (fs::temp_directory_path() / "ring.z13.out").string();
-    if (shipped != expected) {
-        std::ofstream(out, std::ios::binary) << expected;
-    }
-    EXPECT_EQ(shipped, expected) << "what the program writes is left in " << out;
+    test::ExpectMatchesFixture(ProjectFileText(t.ctx.settings, s, d), test::SourceDataFile("examples/ring.z13"));
 
     TestContext loaded;
     ASSERT_TRUE(LoadProject(loaded.ctx, test::SourceDataFile("examples/ring.z13")));

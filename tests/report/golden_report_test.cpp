@@ -32,7 +32,7 @@ TEST_P(GoldenReport, MatchesTheGoldenFile) {
     ASSERT_FALSE(t.ctx.messages.FatalFlag);
     const std::string text =
         WriteNormalized(t.ctx, t.folder.Path().string(), [&] { return WriteReport(t, c); });
-    ExpectGolden(text, c.golden);
+    ExpectMatchesFixture(text, ReportFixture(c.golden));
 }
 
 INSTANTIATE_TEST_SUITE_P(

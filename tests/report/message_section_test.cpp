@@ -132,7 +132,7 @@ TEST(MessageSectionEdges, FatalSpringShowsTheSummaryInsteadOfAReport) {
     CalculateSpring(t.ctx);
     t.ctx.settings.TextDevice = kTargetDosFile;
     WriteResultsReport(t.ctx);
-    EXPECT_TRUE(t.ui.Saw("choice: Berechnungsmodul meldet Warnungen oder Fehler"));
+    EXPECT_TRUE(t.ui.Saw("choice: Berechnungsmodul meldet Warnungen oder Fehler, siehe Ursache und Abhilfe."));
     EXPECT_FALSE(std::filesystem::exists(t.Temp("OUTDOS.TXT")));
 }
 

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -13,13 +11,12 @@
 #include "report/results_report.h"
 #include "report/text_output.h"
 #include "spring/calculation.h"
+#include "support/golden_file.h"
 #include "support/test_context.h"
 
 namespace doza::test {
 
-inline std::string ReportFixture(const std::string& name) {
-    return std::string(DOZA_SOURCE_DIR) + "/tests/report/fixtures/" + name;
-}
+inline std::string ReportFixture(const std::string& name) { return FixturePath("report", name); }
 
 // The worked example of the calculation: De 32, Di 26, t 0.8, L0 3, L1 2.5, L2 2, N 6 with
 // E 210000, sigzul 1500 (Rm 2000 at the reference thickness 0.8), rho 7.8. Its three messages
@@ -113,23 +110,6 @@ inline std::string WriteNormalized(AppContext& ctx, const std::string& folder,
     }
     ADD_FAILURE() << "the clock kept moving";
     return "";
-}
-
-// Compares with a golden file byte for byte; the actual text is left beside it as ".out" on
-// a mismatch. DOZA_UPDATE_GOLDEN=1 rewrites the golden file.
-inline void ExpectGolden(const std::string& actual, const std::string& goldenName) {
-    const std::string golden = ReportFixture(goldenName);
-    if (std::getenv("DOZA_UPDATE_GOLDEN")) {
-        std::ofstream(golden, std::ios::binary) << actual;
-        return;
-    }
-    const std::string expected = ReadFile(golden);
-    if (actual == expected) {
-        std::filesystem::remove(golden + ".out");
-        return;
-    }
-    std::ofstream(golden + ".out", std::ios::binary) << actual;
-    ADD_FAILURE() << "report differs from " << golden << "; actual output left in " << golden << ".out";
 }
 
 }  // namespace doza::test

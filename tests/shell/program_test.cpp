@@ -21,7 +21,7 @@ TEST(Program, MissingProjectFileEndsABatchRunWithOne) {
     for (const std::string form : {"/I", "/CAD1:1"}) {
         auto run = test::RunProgram({"missing.z13", form, "/NOGUI"}, folder.Path().string());
         EXPECT_EQ(run.exitCode, 1) << form;
-        EXPECT_FALSE(run.err.empty()) << form;
+        EXPECT_EQ(run.err, "doza13: Fehler : Datei missing.z13 nicht gefunden oder kein Zugriffsrecht !\n") << form;
     }
 }
 

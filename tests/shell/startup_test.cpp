@@ -1,8 +1,10 @@
+// Start-up and shutdown: directory check, recent files, login, close request, external programs.
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <sstream>
 
@@ -78,8 +80,7 @@ TEST(RecentFiles, UnwritableListIsReportedOnceInBatchAndKeepsGoing) {
     t.ctx.settings.ConfigDirectory = "/proc";
     t.ui.Interactive = false;
     EXPECT_FALSE(WriteRecentList(t.ctx));
-    EXPECT_EQ(t.ui.Shown.size(), 1u);
-    EXPECT_TRUE(t.ui.Saw("/proc/zel13.cff"));
+    EXPECT_EQ(t.ui.Shown, std::vector<std::string>{"error: I/O-Error " + std::to_string(ENOENT) + "  (/proc/zel13.cff)"});
     EXPECT_TRUE(t.ctx.AbortFlag);
 }
 
@@ -123,7 +124,7 @@ TEST(Startup, UserLoginRefusesBadNamesAndAcceptsASubfolder) {
         t.ui.TextInputs.push_back(name);
         auto code = RunStartupSequence(t.ctx, ParseCommandLine({}));
         ASSERT_TRUE(code.has_value()) << name;
-        EXPECT_TRUE(t.ui.Saw("Ung\x81ltiges Passwort " + name + " !")) << name;
+        EXPECT_TRUE(t.ui.Saw("error: Ung\x81ltiges Passwort " + name + " !")) << name;
     }
     TestContext t;
     t.ctx.settings.EnterPassword = true;

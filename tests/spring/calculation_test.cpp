@@ -1,3 +1,4 @@
+// The wave spring calculation: results of the model, the worked example, input checks.
 #include "spring/calculation.h"
 
 #include <gtest/gtest.h>

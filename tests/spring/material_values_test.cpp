@@ -1,3 +1,4 @@
+// Material values from a table row: strength by thickness, bounds, factors and fallbacks.
 #include "spring/material_values.h"
 
 #include <gtest/gtest.h>

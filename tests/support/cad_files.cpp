@@ -1,3 +1,4 @@
+// CAD test helpers: writing without a file dialog, reading drawings back, the example ready to draw.
 #include "support/cad_files.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// A small DXF reader for tests: block and entity records with layer, points and text.
 #include "support/dxf_reader.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Running the independent file checkers and other command lines from tests.
 #include "support/external_tools.h"
 
 #include <sys/wait.h>

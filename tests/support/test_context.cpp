@@ -1,3 +1,4 @@
+// Temporary folders, fresh test contexts and running the real program for tests.
 #include "support/test_context.h"
 
 #include <fcntl.h>

@@ -2,6 +2,7 @@
 // and truncated or garbled copies of a real table.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <random>
 
 #include "support/test_context.h"
@@ -142,6 +143,21 @@ TEST(DbfHeader, NamesEndAtTheirZeroAndAreCutToTen) {
     EXPECT_EQ(DbfFieldBytes(*read.Image, 0, 1), "12");
 }
 
+// Today's date as the three date bytes of a dBase header: years since 1900, month 1..12, day.
+std::string TodayInHeader() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {static_cast<char>(local.tm_year), static_cast<char>(local.tm_mon + 1),
+            static_cast<char>(local.tm_mday)};
+}
+
+std::string DateBytes(const std::string& date) {
+    std::string text;
+    for (char byte : date) text += std::to_string(static_cast<unsigned char>(byte)) + " ";
+    return text;
+}
+
 TEST(DbfHeader, WritingBackRefreshesCountAndDateAndEndsWithTheMark) {
     DbfReadResult read = ParseDbf(TwoFieldTable().Bytes(), "t.dbf");
     ASSERT_TRUE(read.Image);
@@ -150,8 +166,14 @@ TEST(DbfHeader, WritingBackRefreshesCountAndDateAndEndsWithTheMark) {
     EXPECT_EQ(unchanged.substr(1, 3), std::string("\x7C\x05\x11"));
     EXPECT_EQ(unchanged.substr(4, 4), std::string("\x03\0\0\0", 4));
     EXPECT_EQ(unchanged.back(), '\x1A');
+    // The date of the last update is today's: year - 1900, month 1..12, day. Should midnight
+    // pass during the write, the day after counts too.
+    const std::string before = TodayInHeader();
     const std::string stamped = SerializeDbf(*read.Image, true);
-    EXPECT_NE(stamped.substr(1, 3), unchanged.substr(1, 3));
+    const std::string after = TodayInHeader();
+    const std::string date = stamped.substr(1, 3);
+    EXPECT_TRUE(date == before || date == after)
+        << "stamped " << DateBytes(date) << ", today " << DateBytes(before);
     DbfReadResult again = ParseDbf(stamped, "t.dbf");
     ASSERT_TRUE(again.Image);
     EXPECT_EQ(DbfFieldBytes(*again.Image, 2, 0), "third ");

@@ -172,7 +172,7 @@ TEST(DbfAssignments, RefusedAssignmentsChangeNothing) {
         f.t.ctx.AbortFlag = false;
         EXPECT_FALSE(c.assign(f.t.ctx));
         EXPECT_TRUE(f.t.ctx.AbortFlag);
-        EXPECT_EQ(f.t.ui.Shown.back().rfind(c.message, 0), 0u) << f.t.ui.Shown.back();
+        EXPECT_EQ(f.t.ui.Shown.back(), c.message + f.dbf + "/printout.dbf");
     }
     EXPECT_FALSE(f.t.ctx.table.Changed);
     EXPECT_EQ(DbfGetText(f.t.ctx, 2), "    1.50");

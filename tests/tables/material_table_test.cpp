@@ -160,7 +160,7 @@ TEST(SelectMaterial, AMissingTableIsLogged) {
     EXPECT_FALSE(SelectMaterial(t.ctx, 1));
     EXPECT_TRUE(t.ctx.AbortFlag);
     EXPECT_EQ(t.ctx.messages.Lines, std::vector<std::string>{"Fatal  : zel9wst DBF error"});
-    EXPECT_TRUE(t.ui.Saw("nicht gefunden oder kein Zugriffsrecht"));
+    EXPECT_TRUE(t.ui.Saw("error: Datei " + (t.folder / "zel9wst.dbf") + " nicht gefunden oder kein Zugriffsrecht !"));
 }
 
 }  // namespace
