@@ -17,6 +17,7 @@ void ShowAboutBox(QWidget* parent) {
     box.setWindowTitle(QString::fromUtf8(kApplicationTitle));
     auto* layout = new QVBoxLayout(&box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(32, 20, 32, 16);
 
     auto* title = new QLabel(QString::fromUtf8(kProgramTitle), &box);
     title->setObjectName(QStringLiteral("Label_title"));

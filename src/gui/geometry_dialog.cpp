@@ -38,6 +38,7 @@ GeometryDialog::GeometryDialog(AppContext& ctx, QWidget* parent) : FormDialog(pa
 
     auto* fields = new QGridLayout;
     fields->setColumnStretch(1, 1);
+    fields->setHorizontalSpacing(10);
     const auto& infos = GeometryFields();
     for (int i = 0; i < kGeometryFieldCount; ++i) {
         const GeometryFieldInfo& info = infos[static_cast<std::size_t>(i)];

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <cmath>
 
 #include "graphics/display_list.h"
 #include "support/test_context.h"
@@ -106,10 +107,13 @@ TEST(GraphicsArea, RubberBandIsDrawnWhileDraggingAndZoomsOnRelease) {
 
     QTest::mouseRelease(&a.area, Qt::LeftButton, {}, QPoint(500, 400));
     EXPECT_TRUE(a.area.RubberBand().isNull());
-    DisplayList expected = a.display;
-    expected.Zoom = full;
-    ZoomToDraggedRectangle(expected, 200, 150, 500, 400, 800, 600);
-    EXPECT_EQ(a.display.Zoom, expected.Zoom);
+    // The band's corners in units of the zoom rectangle, x stretched by the aspect factor.
+    const long double k = a.display.AspectFactor;
+    ASSERT_TRUE(a.display.KeepAspect);
+    auto zoomX = [&](int x) { return std::lround((x / 800.0L * Width(full) + full.x1) * k); };
+    auto zoomY = [&](int y) { return std::lround((600 - y) / 600.0L * Height(full) + full.y1); };
+    EXPECT_EQ(a.display.Zoom, (PixelRect{static_cast<int>(zoomX(200)), static_cast<int>(zoomY(400)),
+                                         static_cast<int>(zoomX(500)), static_cast<int>(zoomY(150))}));
     EXPECT_LT(Width(a.display.Zoom), Width(full));
     EXPECT_LT(Height(a.display.Zoom), Height(full) / 2);
 
