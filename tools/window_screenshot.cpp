@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     doza::QtUi ui;
     doza::AppContext ctx(ui);
+    ui.SetContext(&ctx);
     std::error_code error;
     ctx.ProgramDirectory = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

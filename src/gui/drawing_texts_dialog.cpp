@@ -1,4 +1,4 @@
-// The drawing texts form: drawing name, second name line, number and two remarks.
+// The drawing texts form: drawing name, second name line, number and two remark lines.
 #include "drawing_texts_dialog.h"
 
 #include <QDialogButtonBox>
@@ -14,7 +14,8 @@
 
 namespace doza {
 
-DrawingTextsDialog::DrawingTextsDialog(const Ui::DrawingTextsForm& form, QWidget* parent) : QDialog(parent) {
+DrawingTextsDialog::DrawingTextsDialog(const Ui::DrawingTextsForm& form, QWidget* parent)
+    : FormDialog(parent) {
     setObjectName(QStringLiteral("TEingabetext1"));
     setWindowTitle(form.caption.empty() ? QString::fromUtf8(kProgramTitle) : FromDos(form.caption));
     auto* layout = new QFormLayout(this);

@@ -1,15 +1,14 @@
 // The drawing texts form ("TEingabetext1"): drawing name, second name line, number, two remarks.
 #pragma once
 
-#include <QDialog>
-
 #include "base/ui.h"
+#include "shared_dialogs.h"
 
 class QLineEdit;
 
 namespace doza {
 
-class DrawingTextsDialog : public QDialog {
+class DrawingTextsDialog : public FormDialog {
     Q_OBJECT
 public:
     DrawingTextsDialog(const Ui::DrawingTextsForm& form, QWidget* parent = nullptr);

@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 
 #include "base/app_context.h"
+#include "about_box.h"
 #include "base/program_identity.h"
 #include "graphics_area.h"
 #include "qt_ui.h"
@@ -121,7 +121,7 @@ void MainWindow::Refresh() {
     UpdateRecentItems();
     UpdateMessagesItem();
     UpdateCaption();
-    graphics_->update();
+    graphics_->ClearViewPort();
 }
 
 void MainWindow::RunItem(const std::string& itemName) {
@@ -131,11 +131,8 @@ void MainWindow::RunItem(const std::string& itemName) {
     }
     RunMenuCommand(ctx_, itemName);
     Refresh();
-    if (itemName == "mi_HelpAbout") {
-        graphics_->repaint();
-        QMessageBox::about(this, QString::fromUtf8(kApplicationTitle),
-                           FromDos(kProgramTitle) + QStringLiteral("\nVersion ") + QString::fromUtf8(kVersionText));
-    }
+    // The About box stands over the start picture the command has just drawn.
+    if (itemName == "mi_HelpAbout") ShowAboutBox(this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -182,6 +179,7 @@ int RunGui(int argc, char** argv, const std::string& programDirectory) {
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     QtUi ui;
     AppContext ctx(ui);
+    ui.SetContext(&ctx);
     ctx.ProgramDirectory = programDirectory;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         ctx.settings.ScreenWidth = screen->size().width();

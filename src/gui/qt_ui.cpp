@@ -1,4 +1,4 @@
-// The Qt implementation of the UI port: boxes, questions, file dialogs and the forms.
+// The Qt implementation of the UI port: boxes, file dialogs, the shared dialogs and the forms.
 #include "qt_ui.h"
 
 #include <QApplication>
@@ -9,12 +9,13 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include "base/program_identity.h"
 #include "coordinate_system_dialog.h"
 #include "diagram_limits_dialog.h"
 #include "drawing_texts_dialog.h"
+#include "geometry_dialog.h"
 #include "report/code_pages.h"
 #include "shared_dialogs.h"
-#include "base/program_identity.h"
 
 namespace doza {
 
@@ -123,15 +124,31 @@ ErrorWindowAnswer QtUi::ShowErrorWindow(const std::string& message, std::string&
 }
 
 void QtUi::ShowTextFile(const std::string& path, const std::string& caption) {
-    TextViewer viewer(path, caption, parent_);
+    TextViewer viewer(path, caption, ctx_, parent_);
     viewer.exec();
 }
 
 bool QtUi::EditDrawingTexts(DrawingTextsForm& form) {
     DrawingTextsDialog dialog(form, parent_);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    // The close box keeps the texts like OK; only Abbrechen and Escape drop them.
+    if (dialog.exec() != QDialog::Accepted && !dialog.ClosedByWindow()) return false;
     dialog.Store(form);
     return true;
+}
+
+FormEnd QtUi::EditGeometry(AppContext& ctx) {
+    GeometryDialog dialog(ctx, parent_);
+    if (helpHandler_) {
+        QObject::connect(&dialog, &GeometryDialog::HelpTextRequested,
+                         [this](int number) { helpHandler_(number, false); });
+        QObject::connect(&dialog, &GeometryDialog::HelpPictureRequested,
+                         [this](int number) { helpHandler_(number, true); });
+    }
+    if (dialog.exec() == QDialog::Accepted) {
+        StoreGeometryFields(ctx, dialog.Texts());
+        return FormEnd::Ok;
+    }
+    return dialog.ClosedByWindow() ? FormEnd::Closed : FormEnd::Cancel;
 }
 
 bool QtUi::EditDiagramLimits(DiagramLimitsForm& form) {

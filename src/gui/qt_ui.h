@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "base/ui.h"
 
@@ -12,6 +13,13 @@ public:
     // Boxes are shown over `parent` (may be null before the main window exists).
     explicit QtUi(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
+    // The context whose settings the windows use (text viewer font, position and programs);
+    // without one they use their own defaults.
+    void SetContext(AppContext* ctx) { ctx_ = ctx; }
+    // Called by the help buttons of the forms with the help number and whether the picture
+    // (true) or the text is asked for; without one the buttons do nothing.
+    using HelpHandler = std::function<void(int helpNumber, bool picture)>;
+    void SetHelpHandler(HelpHandler handler) { helpHandler_ = std::move(handler); }
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
@@ -35,6 +43,7 @@ public:
                                       std::string& remedy) override;
     void ShowTextFile(const std::string& path, const std::string& caption) override;
     bool EditDrawingTexts(DrawingTextsForm& form) override;
+    FormEnd EditGeometry(AppContext& ctx) override;
     bool EditDiagramLimits(DiagramLimitsForm& form) override;
     bool EditCoordinateSystem(CoordinateSystemForm& form) override;
     void ShowStatus(const std::string& text) override;
@@ -42,6 +51,8 @@ public:
 
 private:
     QWidget* parent_;
+    AppContext* ctx_ = nullptr;
+    HelpHandler helpHandler_;
 };
 
 // CP850 bytes to a Qt string and back.

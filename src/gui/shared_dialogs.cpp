@@ -1,22 +1,35 @@
-// The small modal dialogs of the UI port: choice, yes/no, text, error window and text viewer.
+// The small modal dialogs of the UI port: choice, yes/no, text, error window, text viewer.
 #include "shared_dialogs.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
+#include "base/app_context.h"
+#include "base/text_file.h"
 #include "qt_ui.h"
 #include "report/code_pages.h"
-#include "base/text_file.h"
+#include "report/text_output.h"
 
 namespace doza {
+
+void FormDialog::closeEvent(QCloseEvent* event) {
+    // accept() and reject() end the dialog without a close event; this is the close box (or
+    // Alt+F4), which ends a modal dialog as rejected.
+    closedByWindow_ = true;
+    QDialog::closeEvent(event);
+}
 
 QDialogButtonBox* OkCancelButtons(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox(dialog);
@@ -147,25 +160,139 @@ ErrorWindow::ErrorWindow(const std::string& message, const std::string& cause, c
 std::string ErrorWindow::Cause() const { return ToDos(cause_->toPlainText()); }
 std::string ErrorWindow::Remedy() const { return ToDos(remedy_->toPlainText()); }
 
-TextViewer::TextViewer(const std::string& path, const std::string& caption, QWidget* parent)
-    : QDialog(parent) {
-    setObjectName(QStringLiteral("TextViewer"));
+namespace {
+
+// The printing font: family, size in points and style bits (bold, italic, underline,
+// strike-through); a fixed-pitch face stands in when the family is not installed.
+QFont PrintingFont(const Settings& settings) {
+    QFont font(QString::fromStdString(settings.PrintFont.empty() ? "Courier New" : settings.PrintFont));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSize(settings.PrintFontSize > 0 ? settings.PrintFontSize : 10);
+    const int style = settings.PrintFontStyle;
+    font.setBold(style & 1);
+    font.setItalic(style & 2);
+    font.setUnderline(style & 4);
+    font.setStrikeOut(style & 8);
+    return font;
+}
+
+// A text file of the Windows code page as print pages in the DOS code page: a line beginning
+// with a form feed ends a page; lines after the last one make the last page.
+Ui::TextPrintJob PrintJobOfWindowsFile(const AppContext& ctx, const std::string& path,
+                                       const std::string& content) {
+    Ui::TextPrintJob job;
+    job.fileName = path;
+    std::vector<std::string> page;
+    for (const auto& line : SplitLines(content)) {
+        if (!line.empty() && line.front() == '\f') {
+            job.pages.push_back(std::move(page));
+            page.clear();
+        } else {
+            page.push_back(WindowsToDos(line));
+        }
+    }
+    if (!page.empty()) job.pages.push_back(std::move(page));
+    const Settings& settings = ctx.settings;
+    job.linesPerPage = EffectiveLinesPerPage(settings);
+    job.font = settings.PrintFont.empty() ? "Courier New" : settings.PrintFont;
+    job.fontSize = settings.PrintFontSize > 0 ? settings.PrintFontSize : 10;
+    job.fontStyle = settings.PrintFontStyle;
+    return job;
+}
+
+QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+}  // namespace
+
+TextViewer::TextViewer(const std::string& path, const std::string& caption, AppContext* ctx, QWidget* parent)
+    : QDialog(parent), path_(path), ctx_(ctx) {
+    setObjectName(QStringLiteral("TForm_showtextfile"));
     setWindowTitle(FromDos(caption));
     auto* layout = new QVBoxLayout(this);
-    auto* text = new QPlainTextEdit(this);
-    text->setObjectName(QStringLiteral("Memo_text"));
-    text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("MainMenu"));
+    QMenu* file = AddMenu(bar, "mi_Datei", QStringLiteral("&Datei"));
+    QAction* exportItem = AddMenuItem(file, "mi_dateiExportNotepad", QStringLiteral("Export &Notepad"));
+    QAction* printItem = AddMenuItem(file, "mi_DateiDrucken", QStringLiteral("&Drucken..."));
+    file->addSeparator();
+    QAction* quitItem = AddMenuItem(file, "mi_dateiBeenden", QStringLiteral("&Beenden       "));
+    QMenu* edit = AddMenu(bar, "mi_Edit", QStringLiteral("&Bearbeiten"));
+    QAction* markAll = AddMenuItem(edit, "mi_EditMarkAll", QString::fromUtf8("Alles aus&wählen"));
+    QAction* copy = AddMenuItem(edit, "mi_EditCopy", QStringLiteral("&Kopieren"));
+    layout->setMenuBar(bar);
+
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("Memo_text"));
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setFont(ctx_ ? PrintingFont(ctx_->settings) : QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const auto content = ReadWholeFile(path);
-    text->setPlainText(content ? QString::fromStdString(Cp1252ToUtf8(*content))
-                               : QStringLiteral("Datei ") + QString::fromStdString(path) +
-                                     QStringLiteral(" nicht gefunden"));
-    layout->addWidget(text);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    text_->setPlainText(content ? QString::fromStdString(Cp1252ToUtf8(*content))
+                                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                : FromDos(path) + QStringLiteral(" not found !"));
+    layout->addWidget(text_);
+
+    // Handing the file on and printing need the settings and the UI port.
+    exportItem->setEnabled(ctx_ != nullptr);
+    printItem->setEnabled(ctx_ != nullptr && content.has_value());
+    connect(exportItem, &QAction::triggered, this, &TextViewer::ExportToTextProgram);
+    connect(printItem, &QAction::triggered, this, &TextViewer::Print);
+    connect(quitItem, &QAction::triggered, this, &QDialog::reject);
+    connect(markAll, &QAction::triggered, text_, &QPlainTextEdit::selectAll);
+    connect(copy, &QAction::triggered, text_, &QPlainTextEdit::copy);
+
     resize(700, 600);
+    if (ctx_ && ctx_->settings.TextWindowWidth > 0 && ctx_->settings.TextWindowHeight > 0) {
+        const Settings& settings = ctx_->settings;
+        move(settings.TextWindowLeft, settings.TextWindowTop);
+        resize(settings.TextWindowWidth, settings.TextWindowHeight);
+    }
+}
+
+void TextViewer::done(int result) {
+    if (ctx_) {
+        Settings& settings = ctx_->settings;
+        settings.TextWindowLeft = x();
+        settings.TextWindowTop = y();
+        settings.TextWindowWidth = width();
+        settings.TextWindowHeight = height();
+    }
+    QDialog::done(result);
+}
+
+void TextViewer::ExportToTextProgram() {
+    const std::string& program = ctx_->settings.TextProgram;
+    if (!ctx_->ui().StartProgram({program, path_})) ctx_->ui().ShowError(program + " not found");
+}
+
+void TextViewer::Print() {
+    // A report shown on the screen is printed from its DOS file, which lives as long as the
+    // viewer; any other file from what is shown.
+    const std::string& dosFile = ctx_->textOutput.OutputFile;
+    std::error_code error;
+    if (path_ == WindowFilePath(ctx_->settings) && std::filesystem::is_regular_file(dosFile, error)) {
+        PrintTextFile(*ctx_, dosFile);
+        return;
+    }
+    if (const auto content = ReadWholeFile(path_))
+        ctx_->ui().PrintTextPages(PrintJobOfWindowsFile(*ctx_, path_, *content));
+    else
+        ctx_->ui().ShowMessage(path_ + " not found !");
 }
 
 }  // namespace doza

@@ -10,12 +10,30 @@
 #include "base/ui.h"
 
 class QButtonGroup;
+class QCloseEvent;
 class QDialogButtonBox;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 
 namespace doza {
+
+struct AppContext;
+
+// A modal form that tells a close by the window's close box apart from Abbrechen and Escape:
+// some forms keep what was typed when closed that way.
+class FormDialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+    bool ClosedByWindow() const { return closedByWindow_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool closedByWindow_ = false;
+};
 
 // "OK" (default, also Enter, objectName "Button_ok") and "Abbrechen" (also Escape,
 // "Button_cancel") wired to accept and reject `dialog`; the caller places the box.
@@ -75,11 +93,24 @@ private:
     bool changed_ = false;
 };
 
-// The text viewer: a read-only window on a Windows code page text file.
+// The text viewer: a read-only window on a Windows code page text file, in the printing font,
+// with a menu to hand the file to the text program, print it, select all and copy. With a
+// context it opens where it was last closed and remembers that on closing.
 class TextViewer : public QDialog {
     Q_OBJECT
 public:
-    TextViewer(const std::string& path, const std::string& caption, QWidget* parent = nullptr);
+    TextViewer(const std::string& path, const std::string& caption, AppContext* ctx = nullptr,
+               QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+private:
+    void ExportToTextProgram();
+    void Print();
+
+    std::string path_;
+    AppContext* ctx_;
+    QPlainTextEdit* text_;
 };
 
 }  // namespace doza

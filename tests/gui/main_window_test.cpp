@@ -7,11 +7,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QTest>
 
 #include "graphics/display_list.h"
 #include "graphics/display_replay.h"
 #include "gui/offscreen_render.h"
+#include "gui/graphics_area.h"
+#include "gui/qt_ui.h"
+#include "modal_dialogs.h"
 #include "shell/startup.h"
 #include "support/test_context.h"
 
@@ -178,6 +183,55 @@ TEST(MainWindow, RecentItemsFollowTheListAndTheMessagesItemItsCount) {
     // Items whose windows are not built yet are there but disabled.
     EXPECT_FALSE(window.Item("mi_OleExportExcel")->isEnabled());
     EXPECT_TRUE(window.Item("mi_ViewQuick1")->isEnabled());
+}
+
+TEST(MainWindow, GeometryRoundTripThroughTheMenuChangesDeAndSavesTheFile) {
+    test::TestContext t;
+    QtUi ui;
+    t.ctx.SetUi(ui);
+    const std::string ring =
+        t.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
+    ASSERT_FALSE(StartDesktop(t.ctx, {}).has_value());
+    t.ctx.shell.RecentFiles = {ring, "", "", ""};
+    MainWindow window(t.ctx);
+    ui.SetParent(&window);
+    window.show();
+    // The message summary after the recalculation is answered by going on.
+    auto goOn = [](QDialog& dialog) { dialog.accept(); };
+    window.Item("mi_file1")->trigger();
+    ASSERT_EQ(t.ctx.shell.CurrentFileName, "ring");
+
+    test::OnNextDialog([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "GeometryDialog");
+        auto* de = dialog.findChild<QLineEdit*>("Edit_de");
+        ASSERT_NE(de, nullptr);
+        EXPECT_EQ(de->text(), "32");
+        de->selectAll();
+        QTest::keyClicks(de, "33,5");
+        test::OnNextDialog(goOn);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    window.Item("mi_editabmess")->trigger();
+    EXPECT_EQ(t.ctx.spring.De, 33.5L);
+    EXPECT_TRUE(t.ctx.shell.ModifiedFlag);
+    EXPECT_EQ(window.windowTitle(), "ZEL13 - Wellfedern  -  ring.z13");
+
+    window.Item("mi_FileSave")->trigger();
+    EXPECT_FALSE(t.ctx.shell.ModifiedFlag);
+    EXPECT_NE(test::ReadFile(ring).find("33.5"), std::string::npos);
+    t.ctx.SetUi(t.ui);
+}
+
+TEST(MainWindow, KeypadZoomThroughTheWindow) {
+    test::TestContext t;
+    ASSERT_FALSE(StartDesktop(t.ctx, {}).has_value());
+    MainWindow window(t.ctx);
+    window.show();
+    const PixelRect before = t.ctx.display.Zoom;
+    QTest::keyClick(window.Graphics(), Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_LT(t.ctx.display.Zoom.x2 - t.ctx.display.Zoom.x1, before.x2 - before.x1);
+    QTest::keyClick(window.Graphics(), Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_NEAR(t.ctx.display.Zoom.x2 - t.ctx.display.Zoom.x1, before.x2 - before.x1, 2);
 }
 
 }  // namespace

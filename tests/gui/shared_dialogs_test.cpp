@@ -1,35 +1,29 @@
 // The Qt dialogs and forms of the UI port, driven on the offscreen platform while they run modally.
+#include "gui/shared_dialogs.h"
+
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
-#include <functional>
+#include <QTest>
+#include <filesystem>
 
 #include "gui/qt_ui.h"
+#include "modal_dialogs.h"
+#include "report/text_output.h"
 #include "support/test_context.h"
 
 namespace doza {
 namespace {
 
-// Runs `act` on the next modal dialog as soon as it is shown.
-void OnNextDialog(std::function<void(QDialog&)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(*dialog);
-        }
-    });
-    timer->start();
-}
+using test::OnNextDialog;
 
 TEST(SharedDialogs, ChoiceOffersRadioButtonsUpToSevenEntriesAndAListBeyond) {
     QtUi ui;
@@ -92,6 +86,99 @@ TEST(SharedDialogs, ErrorWindowTellsWhetherCauseOrRemedyChanged) {
     EXPECT_EQ(ui.ShowErrorWindow("m", cause, remedy), ErrorWindowAnswer::Cancel);
 }
 
+TEST(TextViewer, MenuHandsTheFileOnPrintsAndCopiesTheSelection) {
+    test::TestContext t;
+    const std::string path = t.folder.Write("history.txt", "Zeile 1\r\nZeile 2 \xE4\r\n\f\r\nSeite 2\r\n");
+    t.ctx.settings.TextProgram = "gedit";
+    TextViewer viewer(path, "History", &t.ctx);
+    viewer.show();
+    EXPECT_EQ(viewer.objectName(), "TForm_showtextfile");
+    const std::pair<const char*, const char*> items[] = {
+        {"mi_Datei", "&Datei"},
+        {"mi_dateiExportNotepad", "Export &Notepad"},
+        {"mi_DateiDrucken", "&Drucken..."},
+        {"mi_dateiBeenden", "&Beenden       "},
+        {"mi_Edit", "&Bearbeiten"},
+        {"mi_EditMarkAll", "Alles aus&wählen"},
+        {"mi_EditCopy", "&Kopieren"},
+    };
+    for (const auto& [name, caption] : items) {
+        auto* action = viewer.findChild<QAction*>(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(caption)) << name;
+    }
+
+    viewer.findChild<QAction*>("mi_dateiExportNotepad")->trigger();
+    ASSERT_EQ(t.ui.StartedPrograms.size(), 1u);
+    EXPECT_EQ(t.ui.StartedPrograms[0], (std::vector<std::string>{"gedit", path}));
+
+    // Not the window file of a report: printed from what is shown, in the DOS code page.
+    viewer.findChild<QAction*>("mi_DateiDrucken")->trigger();
+    ASSERT_EQ(t.ui.PrintJobs.size(), 1u);
+    EXPECT_EQ(t.ui.PrintJobs[0].pages,
+              (std::vector<std::vector<std::string>>{{"Zeile 1", "Zeile 2 \x84"}, {"Seite 2"}}));
+
+    QApplication::clipboard()->clear();
+    viewer.findChild<QAction*>("mi_EditMarkAll")->trigger();
+    viewer.findChild<QAction*>("mi_EditCopy")->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QString::fromUtf8("Zeile 1\nZeile 2 ä")))
+        << QApplication::clipboard()->text().toStdString();
+
+    viewer.findChild<QAction*>("mi_dateiBeenden")->trigger();
+    EXPECT_FALSE(viewer.isVisible());
+}
+
+TEST(TextViewer, PrintsAScreenReportFromItsDosFile) {
+    test::TestContext t;
+    const std::string windowFile = WindowFilePath(t.ctx.settings);
+    t.folder.Write(std::filesystem::path(windowFile).filename().string(), "Bericht\r\n\f\r\n");
+    t.ctx.textOutput.OutputFile = t.folder.Write("$OUT1.TMP", "Bericht\r\n\f\r\n");
+    TextViewer viewer(windowFile, "ZEL13 - outwin.txt", &t.ctx);
+    viewer.findChild<QAction*>("mi_DateiDrucken")->trigger();
+    ASSERT_EQ(t.ui.PrintJobs.size(), 1u);
+    EXPECT_EQ(t.ui.PrintJobs[0].fileName, t.ctx.textOutput.OutputFile);
+}
+
+TEST(TextViewer, OpensWhereItWasClosedInThePrintingFont) {
+    test::TestContext t;
+    const std::string path = t.folder.Write("outwin.txt", "x\r\n");
+    Settings& settings = t.ctx.settings;
+    settings.TextWindowLeft = 30;
+    settings.TextWindowTop = 40;
+    settings.TextWindowWidth = 500;
+    settings.TextWindowHeight = 300;
+    settings.PrintFontSize = 14;
+    settings.PrintFontStyle = 3;  // bold italic
+    {
+        TextViewer viewer(path, "Ausgabe", &t.ctx);
+        EXPECT_EQ(viewer.size(), QSize(500, 300));
+        EXPECT_EQ(viewer.pos(), QPoint(30, 40));
+        const QFont font = viewer.findChild<QPlainTextEdit*>("Memo_text")->font();
+        EXPECT_EQ(font.pointSize(), 14);
+        EXPECT_TRUE(font.bold());
+        EXPECT_TRUE(font.italic());
+        EXPECT_FALSE(font.underline());
+        viewer.show();
+        viewer.resize(620, 410);
+        viewer.reject();
+    }
+    EXPECT_EQ(settings.TextWindowWidth, 620);
+    EXPECT_EQ(settings.TextWindowHeight, 410);
+
+    // Without a saved size it takes its own.
+    settings.TextWindowWidth = 0;
+    TextViewer viewer(path, "Ausgabe", &t.ctx);
+    EXPECT_EQ(viewer.size(), QSize(700, 600));
+}
+
+TEST(TextViewer, MissingFileIsNamed) {
+    test::TestContext t;
+    TextViewer viewer(t.folder / "outwin.txt", "Ausgabe", &t.ctx);
+    EXPECT_EQ(viewer.findChild<QPlainTextEdit*>("Memo_text")->toPlainText().toStdString(),
+              t.folder / "outwin.txt" + " not found !");
+    EXPECT_FALSE(viewer.findChild<QAction*>("mi_DateiDrucken")->isEnabled());
+}
+
 TEST(SharedDialogs, TextViewerShowsTheWindowsCodePageFile) {
     test::TempFolder folder;
     const std::string path = folder.Write("outwin.txt",
@@ -131,6 +218,25 @@ TEST(NamedForms, DrawingTextsAreCutToTheirLimitsOnOk) {
 
     OnNextDialog([](QDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(ui.EditDrawingTexts(form));
+}
+
+TEST(NamedForms, DrawingTextsClosedByTheCloseBoxAreKeptButEscapeDropsThem) {
+    QtUi ui;
+    Ui::DrawingTextsForm form;
+    form.name = "Ring";
+    OnNextDialog([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("Edit_zeichname")->setText("Scheibe");
+        dialog.close();
+    });
+    ASSERT_TRUE(ui.EditDrawingTexts(form));
+    EXPECT_EQ(form.name, "Scheibe");
+
+    OnNextDialog([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("Edit_zeichname")->setText("Feder");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ui.EditDrawingTexts(form));
+    EXPECT_EQ(form.name, "Scheibe");
 }
 
 TEST(NamedForms, DiagramLimitsCalculateFillsTheComputedLimits) {
