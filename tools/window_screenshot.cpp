@@ -51,9 +51,13 @@ int main(int argc, char** argv) {
         }
         window.menuBar()->setActiveAction(menu->menuAction());
         QTimer::singleShot(800, [&] {
-            const QRect frame = window.frameGeometry();
+            // The grab is in device pixels; the window's frame in the toolkit's scaled units.
             const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-            if (screen.copy(frame).save(image)) result = 0;
+            const qreal ratio = screen.devicePixelRatio();
+            const QRect frame = window.frameGeometry();
+            const QRect pixels(qRound(frame.x() * ratio), qRound(frame.y() * ratio), qRound(frame.width() * ratio),
+                               qRound(frame.height() * ratio));
+            if (screen.copy(pixels).save(image)) result = 0;
             application.quit();
         });
     });
