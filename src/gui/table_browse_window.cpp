@@ -71,17 +71,22 @@ void ShowStructureDialog(const AppContext& ctx, const QString& caption, QWidget*
     grid->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Feldname"), QStringLiteral("Typ"),
                                      QStringLiteral("L\u00e4nge"), QStringLiteral("Dezimalen")});
     grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const int row = static_cast<int>(i);
         const DbfField& field = fields[i];
-        grid->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
-        grid->setItem(row, 1, new QTableWidgetItem(DbfTableModel::ShownText(field.Name)));
-        grid->setItem(row, 2, new QTableWidgetItem(QString(QLatin1Char(field.Type))));
-        grid->setItem(row, 3, new QTableWidgetItem(QString::number(field.Length)));
-        grid->setItem(row, 4, new QTableWidgetItem(QString::number(field.Decimals)));
+        const QString cells[] = {QString::number(row + 1), DbfTableModel::ShownText(field.Name),
+                                 QString(QLatin1Char(field.Type)), QString::number(field.Length),
+                                 QString::number(field.Decimals)};
+        for (int column = 0; column < 5; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column != 1 && column != 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->setItem(row, column, item);
+        }
     }
     grid->resizeColumnsToContents();
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     layout->addWidget(grid);
     auto* buttons = new QDialogButtonBox(&dialog);
     auto* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
@@ -159,22 +164,29 @@ TableBrowseWindow::TableBrowseWindow(AppContext& ctx, const std::string& caption
     navigatorRow->addWidget(counter_);
     layout->addLayout(navigatorRow);
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* search = buttons->addButton(QStringLiteral("&Suchen"), QDialogButtonBox::ActionRole);
-    search->setObjectName(QStringLiteral("Button_search"));
-    auto* searchNext = buttons->addButton(QStringLiteral("&Weitersuchen"), QDialogButtonBox::ActionRole);
-    searchNext->setObjectName(QStringLiteral("Button_searchNext"));
-    auto* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("Button_ok"));
+    // Search on the left, OK and Abbrechen on the right, whatever the platform's button order.
+    auto* buttonRow = new QHBoxLayout;
+    auto addButton = [&](const char* name, const QString& text) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        return button;
+    };
+    auto* search = addButton("Button_search", QStringLiteral("&Suchen"));
+    auto* searchNext = addButton("Button_searchNext", QStringLiteral("&Weitersuchen"));
+    auto* ok = addButton("Button_ok", QStringLiteral("&OK"));
     ok->setDefault(true);
-    auto* cancel = buttons->addButton(QStringLiteral("Abb&rechen"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("Button_cancel"));
-    for (QPushButton* button : {search, searchNext, cancel}) button->setAutoDefault(false);
+    auto* cancel = addButton("Button_cancel", QStringLiteral("Abb&rechen"));
+    buttonRow->addWidget(search);
+    buttonRow->addWidget(searchNext);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(ok);
+    buttonRow->addWidget(cancel);
     connect(search, &QPushButton::clicked, this, [this] { Search(false); });
     connect(searchNext, &QPushButton::clicked, this, [this] { Search(true); });
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addLayout(buttonRow);
 
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { OnCurrentRowChanged(current.row()); });
