@@ -42,9 +42,11 @@ struct GeneratedTable {
         std::uniform_real_distribution<double> value(0, 9999);
         for (int r = 0; r < kRecords; ++r) {
             std::string record(image.RecordLength, ' ');
-            const std::string texts[] = {"Material " + std::to_string(r), "EN 10132-4 1." + std::to_string(r % 9999),
-                                         "hardened+tempered", "row " + std::to_string(r)};
-            for (std::size_t f = 0; f < 4; ++f) record.replace(image.Fields[f].Offset, texts[f].size(), texts[f]);
+            const std::string texts[] = {"Material " + std::to_string(r),
+                                         "EN 10132-4 1." + std::to_string(r % 9999), "hardened+tempered",
+                                         "row " + std::to_string(r)};
+            for (std::size_t f = 0; f < 4; ++f)
+                record.replace(image.Fields[f].Offset, texts[f].size(), texts[f]);
             for (std::size_t f = 4; f < image.Fields.size(); ++f) {
                 char number[16];
                 std::snprintf(number, sizeof number, "%8.3f", value(random));

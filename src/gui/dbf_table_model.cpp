@@ -118,7 +118,8 @@ QVariant DbfTableModel::data(const QModelIndex& index, int role) const {
             if (field.Type == 'L') return QVariant::fromValue(Qt::AlignCenter);
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::ForegroundRole:
-            if (IsDeletedRow(index.row())) return QBrush(QPalette().color(QPalette::Disabled, QPalette::Text));
+            if (IsDeletedRow(index.row()))
+                return QBrush(QPalette().color(QPalette::Disabled, QPalette::Text));
             return {};
         case Qt::FontRole:
             if (IsDeletedRow(index.row())) {
@@ -163,7 +164,7 @@ bool DbfTableModel::setData(const QModelIndex& index, const QVariant& value, int
     const DbfField& field = Table(ctx_).Image.Fields[static_cast<std::size_t>(index.column())];
     std::string typed;
     if (role == Qt::CheckStateRole && field.Type == 'L')
-        typed = value.value<Qt::CheckState>() == Qt::Checked ? "T" : "F";
+        typed = value.toInt() == Qt::Checked ? "T" : "F";
     else if (role == Qt::EditRole)
         typed = ToDos(value.toString());
     else

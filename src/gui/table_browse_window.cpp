@@ -37,7 +37,9 @@ const DbfField& FieldOf(const AppContext& ctx, int column) {
 }
 
 // A menu or button text in the DOS code page with its ampersands kept as characters.
-QString Literal(const std::string& dosText) { return FromDos(dosText).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+QString Literal(const std::string& dosText) {
+    return FromDos(dosText).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 
 // Cell editors take no more characters than their field holds.
 class FieldDelegate : public QStyledItemDelegate {
@@ -99,8 +101,8 @@ void ShowStructureDialog(const AppContext& ctx, const QString& caption, QWidget*
 
 }  // namespace
 
-TableBrowseWindow::TableBrowseWindow(AppContext& ctx, const std::string& caption, const std::string& closeOption,
-                                     int mode, QWidget* parent)
+TableBrowseWindow::TableBrowseWindow(AppContext& ctx, const std::string& caption,
+                                     const std::string& closeOption, int mode, QWidget* parent)
     : QDialog(parent),
       ctx_(ctx),
       editing_(mode != 1),
@@ -196,9 +198,11 @@ TableBrowseWindow::TableBrowseWindow(AppContext& ctx, const std::string& caption
 
     ShowCurrentRecord();
     ShowSortIndicator();
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                          : QRect(0, 0, 1024, 768);
-    resize(std::clamp(tableWidth + 40, 640, screen.width() * 9 / 10), std::min(520, screen.height() * 8 / 10));
+    const QRect screen = QGuiApplication::primaryScreen()
+                             ? QGuiApplication::primaryScreen()->availableGeometry()
+                             : QRect(0, 0, 1024, 768);
+    resize(std::clamp(tableWidth + 40, 640, screen.width() * 9 / 10),
+           std::min(520, screen.height() * 8 / 10));
     grid_->setFocus();
 }
 
@@ -234,7 +238,8 @@ void TableBrowseWindow::BuildMenus(QMenuBar* bar) {
         ->setVisible(editing_);
     addItem(file, "mi_fileSaveText", QStringLiteral("Als Textdatei &speichern..."),
             tableCommand(DbfSaveDelimitedCommand, false));
-    addItem(file, "mi_fileHtml", QStringLiteral("&HTML-Export..."), tableCommand(DbfExportHtmlCommand, false));
+    addItem(file, "mi_fileHtml", QStringLiteral("&HTML-Export..."),
+            tableCommand(DbfExportHtmlCommand, false));
     addItem(file, "mi_filePrint", QStringLiteral("&Drucken..."), [this] {
         Run([&] {
             if (PostPending()) DbfPrintCommand(ctx_);
@@ -252,14 +257,18 @@ void TableBrowseWindow::BuildMenus(QMenuBar* bar) {
     edit->menuAction()->setVisible(editing_);
 
     QMenu* view = addMenu("mi_view", QStringLiteral("&Ansicht"));
-    addItem(view, "mi_viewSearch", QStringLiteral("&Suchen..."), [this] { Search(false); })
-        ->setShortcut(QKeySequence::Find);
-    addItem(view, "mi_viewSearchNext", QStringLiteral("&Weitersuchen"), [this] { Search(true); })
-        ->setShortcut(QKeySequence::FindNext);
+    addItem(view, "mi_viewSearch", QStringLiteral("&Suchen..."), [this] {
+        Search(false);
+    })->setShortcut(QKeySequence::Find);
+    addItem(view, "mi_viewSearchNext", QStringLiteral("&Weitersuchen"), [this] {
+        Search(true);
+    })->setShortcut(QKeySequence::FindNext);
 
     QMenu* help = addMenu("mi_help", QStringLiteral("&Hilfe"));
-    const QString structure = (QStringLiteral("&Struktur der Tabelle ") + Literal(ctx_.table.Title2)).trimmed();
-    addItem(help, "mi_helpStructure", structure, [this, structure] { ShowStructureDialog(ctx_, structure, this); });
+    const QString structure =
+        (QStringLiteral("&Struktur der Tabelle ") + Literal(ctx_.table.Title2)).trimmed();
+    addItem(help, "mi_helpStructure", structure,
+            [this, structure] { ShowStructureDialog(ctx_, structure, this); });
     help->addSeparator();
     addItem(help, "mi_helpText", QStringLiteral("&Hilfetext"), [this] { ShowHelp(false); });
     addItem(help, "mi_helpPicture", QStringLiteral("Hilfe&bild"), [this] { ShowHelp(true); });
@@ -282,8 +291,8 @@ QWidget* TableBrowseWindow::BuildNavigator() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
     auto current = [this] { return grid_->currentIndex().row(); };
-    connect(AddNavigatorButton(navigator, "Nav_first", QStringLiteral("&Erster"), QStringLiteral("Erster Datensatz"),
-                               QStyle::SP_MediaSkipBackward),
+    connect(AddNavigatorButton(navigator, "Nav_first", QStringLiteral("&Erster"),
+                               QStringLiteral("Erster Datensatz"), QStyle::SP_MediaSkipBackward),
             &QPushButton::clicked, this, [this] { MoveTo(0); });
     connect(AddNavigatorButton(navigator, "Nav_prior", QStringLiteral("&Vorheriger"),
                                QStringLiteral("Vorheriger Datensatz"), QStyle::SP_ArrowLeft),
@@ -291,8 +300,8 @@ QWidget* TableBrowseWindow::BuildNavigator() {
     connect(AddNavigatorButton(navigator, "Nav_next", QStringLiteral("&N\u00e4chster"),
                                QStringLiteral("N\u00e4chster Datensatz"), QStyle::SP_ArrowRight),
             &QPushButton::clicked, this, [this, current] { MoveTo(current() + 1); });
-    connect(AddNavigatorButton(navigator, "Nav_last", QStringLiteral("&Letzter"), QStringLiteral("Letzter Datensatz"),
-                               QStyle::SP_MediaSkipForward),
+    connect(AddNavigatorButton(navigator, "Nav_last", QStringLiteral("&Letzter"),
+                               QStringLiteral("Letzter Datensatz"), QStyle::SP_MediaSkipForward),
             &QPushButton::clicked, this, [this] { MoveTo(model_->rowCount() - 1); });
     if (!editing_) return navigator;
     connect(AddNavigatorButton(navigator, "Nav_insert", QStringLiteral("E&inf\u00fcgen"),
@@ -369,13 +378,15 @@ void TableBrowseWindow::OnCurrentRowChanged(int row) {
         if (model_->HasPending() && model_->PendingRow() != row && !model_->Post()) {
             // The edited record could not be written: it stays current with its values.
             syncing_ = true;
-            grid_->setCurrentIndex(model_->index(model_->PendingRow(), std::max(0, grid_->currentIndex().column())));
+            grid_->setCurrentIndex(
+                model_->index(model_->PendingRow(), std::max(0, grid_->currentIndex().column())));
             syncing_ = false;
             UpdateCounter();
             return;
         }
         const std::size_t recNo = model_->RecNoAt(grid_->currentIndex().row());
-        if (recNo >= 1 && static_cast<long>(recNo) <= DbfRecordCount(ctx_)) DbfGoto(ctx_, static_cast<long>(recNo));
+        if (recNo >= 1 && static_cast<long>(recNo) <= DbfRecordCount(ctx_))
+            DbfGoto(ctx_, static_cast<long>(recNo));
         UpdateCounter();
     });
 }

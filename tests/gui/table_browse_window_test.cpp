@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +30,7 @@
 #include "tables/dbf_browse.h"
 #include "tables/dbf_table.h"
 #include "tables/dbf_text.h"
+#include "tables/table_fixtures.h"
 
 namespace doza {
 namespace {
@@ -167,7 +169,8 @@ TEST(TableBrowseWindow, ChoosingAMaterialChangesTheSpringAndRecalculates) {
     EXPECT_EQ(m.t.ctx.spring.MaterialRecNo, 13);
     EXPECT_EQ(m.t.ctx.spring.MaterialRow.Name, "CuSn8 spring hard   ");
     EXPECT_EQ(m.t.ctx.spring.E, 110000);
-    EXPECT_NEAR(static_cast<double>(m.t.ctx.spring.R), static_cast<double>(rateBefore) * 110000 / 206000, 1e-9);
+    EXPECT_NEAR(static_cast<double>(m.t.ctx.spring.R), static_cast<double>(rateBefore) * 110000 / 206000,
+                1e-9);
     EXPECT_TRUE(m.t.ctx.shell.ModifiedFlag);
     EXPECT_FALSE(m.t.ctx.table.IsOpen);
 }
@@ -246,7 +249,8 @@ TEST(TableBrowseWindow, EditingAndAppendingAreWrittenAndReadBack) {
     EXPECT_EQ(DbfGetText(m.t.ctx, 6), "  8.10");
     DbfClose(m.t.ctx);
 
-    if (::access("/usr/bin/dbfdump", X_OK) != 0) GTEST_SKIP() << "dbfdump missing (scripts/setup.sh installs it)";
+    if (::access("/usr/bin/dbfdump", X_OK) != 0)
+        GTEST_SKIP() << "dbfdump missing (scripts/setup.sh installs it)";
     const test::CommandResult dump = test::RunCommand("dbfdump -m " + test::Quoted(m.table));
     EXPECT_EQ(dump.exitCode, 0);
     EXPECT_NE(dump.out.find("Neu-Werkstoff"), std::string::npos) << dump.out;
@@ -324,8 +328,10 @@ TEST(TableBrowseWindow, RefusedValuesAndFailedWritesLoseNothing) {
             const char* message;
         } refused[] = {
             {kModulusColumn, "2060.5", "Wert 2060.5 passt nicht in Feld E_MODULUS (Zahl, 7 Stellen)"},
-            {kDensityColumn, "7,851", "Wert 7,851 passt nicht in Feld DENSITY (Zahl, 6 Stellen, 2 Dezimalen)"},
-            {kDensityColumn, "dicht", "Wert dicht passt nicht in Feld DENSITY (Zahl, 6 Stellen, 2 Dezimalen)"},
+            {kDensityColumn, "7,851",
+             "Wert 7,851 passt nicht in Feld DENSITY (Zahl, 6 Stellen, 2 Dezimalen)"},
+            {kDensityColumn, "dicht",
+             "Wert dicht passt nicht in Feld DENSITY (Zahl, 6 Stellen, 2 Dezimalen)"},
         };
         for (const Typed& typed : refused) {
             SCOPED_TRACE(typed.text);
@@ -337,7 +343,9 @@ TEST(TableBrowseWindow, RefusedValuesAndFailedWritesLoseNothing) {
 
         // A damaged table to append from: its message, nothing appended.
         Item(w, "mi_fileAppendTable")->trigger();
-        EXPECT_EQ(m.ui.Shown.back(), "error: " + damaged + " ist keine dBASE-Datenbank. (Versions-Byte ung\x81ltig) [USE/OpenDBF]");
+        EXPECT_EQ(
+            m.ui.Shown.back(),
+            "error: " + damaged + " ist keine dBASE-Datenbank. (Versions-Byte ung\x81ltig) [USE/OpenDBF]");
         EXPECT_EQ(Grid(w)->model()->rowCount(), 13);
 
         // The file cannot be written: the typed value stays in the window until it can.
@@ -357,6 +365,31 @@ TEST(TableBrowseWindow, RefusedValuesAndFailedWritesLoseNothing) {
     ASSERT_TRUE(DbfOpenPath(m.t.ctx, m.table));
     EXPECT_EQ(DbfGetText(m.t.ctx, 5), " 205000");
     EXPECT_EQ(DbfGetText(m.t.ctx, 6), "  7.85");
+}
+
+TEST(TableBrowseWindow, LogicalFieldsAreCheckBoxes) {
+    test::TestContext t;
+    BrowsingUi ui;
+    t.ctx.SetUi(ui);
+    const std::string path = t.folder / "items.dbf";
+    ASSERT_TRUE(test::MakeNumberedTable(t.ctx, path, 3));
+    ASSERT_TRUE(DbfOpenPath(t.ctx, path));
+    constexpr int kFlagColumn = 3;
+    OnBrowseWindow([&](TableBrowseWindow& w) {
+        const QModelIndex flag = Grid(w)->model()->index(0, kFlagColumn);
+        EXPECT_EQ(flag.data().toString(), "");
+        EXPECT_EQ(flag.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+        EXPECT_EQ(Grid(w)->model()->index(1, kFlagColumn).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+        Grid(w)->setCurrentIndex(flag);
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(Grid(w), &space);
+        EXPECT_EQ(flag.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+        Button(w, "Button_ok")->click();
+    });
+    ASSERT_TRUE(DbfBrowse(t.ctx, "", 0));
+    DbfClose(t.ctx);
+    ASSERT_TRUE(DbfOpenPath(t.ctx, path));
+    EXPECT_EQ(DbfGetText(t.ctx, 4), "T");
 }
 
 TEST(TableBrowseWindow, ReadOnlyTablesAreEditedAsACopyWithANotice) {

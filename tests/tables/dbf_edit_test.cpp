@@ -69,7 +69,8 @@ TEST(DbfFieldInput, TypedValuesFitTheirFieldOrAreRefused) {
     }
     EXPECT_EQ(DbfFieldInput(amount, "1.234").Problem,
               "Wert 1.234 passt nicht in Feld AMOUNT (Zahl, 8 Stellen, 2 Dezimalen)");
-    EXPECT_EQ(DbfFieldInput(text, "abcdef").Problem, "Wert abcdef passt nicht in Feld NAME (Text, 5 Zeichen)");
+    EXPECT_EQ(DbfFieldInput(text, "abcdef").Problem,
+              "Wert abcdef passt nicht in Feld NAME (Text, 5 Zeichen)");
     EXPECT_EQ(DbfFieldInput({"MEMO", 'M', 10, 0}, "x").Problem,
               "Feld MEMO ist ein Memofeld und wird hier nicht bearbeitet");
     EXPECT_EQ(DbfShownText(date, "20231224"), "24.12.2023");
@@ -154,8 +155,10 @@ TEST(DbfPrintCommand, PrintsTheTableAsColumnsThroughTheTextOutput) {
     const std::string printed = ReadFile(o.t.folder / "OUTDOS.TXT");
     EXPECT_NE(printed.find("Artikel  Liste"), std::string::npos) << printed;
     EXPECT_NE(printed.find(o.path), std::string::npos);
-    EXPECT_NE(printed.find("       NAME                  AMOUNT    COUNT  FL "), std::string::npos) << printed;
-    EXPECT_NE(printed.find("       Row 3                     4.50      3  F  "), std::string::npos) << printed;
+    EXPECT_NE(printed.find("       NAME                  AMOUNT    COUNT  FL "), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("       Row 3                     4.50      3  F  "), std::string::npos)
+        << printed;
     EXPECT_EQ(printed.find("gone"), std::string::npos);  // deleted records are not printed
 }
 
