@@ -16,6 +16,7 @@
 #include "geometry_dialog.h"
 #include "report/code_pages.h"
 #include "shared_dialogs.h"
+#include "table_browse_window.h"
 
 namespace doza {
 
@@ -126,6 +127,16 @@ ErrorWindowAnswer QtUi::ShowErrorWindow(const std::string& message, std::string&
 void QtUi::ShowTextFile(const std::string& path, const std::string& caption) {
     TextViewer viewer(path, caption, ctx_, parent_);
     viewer.exec();
+}
+
+bool QtUi::BrowseTable(AppContext& ctx, const std::string& caption, const std::string& closeOption, int mode) {
+    TableBrowseWindow window(ctx, caption, closeOption, mode, parent_);
+    // Boxes asked for while the window is open stand over it.
+    QWidget* const owner = parent_;
+    parent_ = &window;
+    const bool ok = window.exec() == QDialog::Accepted;
+    parent_ = owner;
+    return ok;
 }
 
 bool QtUi::EditDrawingTexts(DrawingTextsForm& form) {

@@ -42,6 +42,8 @@ public:
     ErrorWindowAnswer ShowErrorWindow(const std::string& message, std::string& cause,
                                       std::string& remedy) override;
     void ShowTextFile(const std::string& path, const std::string& caption) override;
+    bool BrowseTable(AppContext& ctx, const std::string& caption, const std::string& closeOption,
+                     int mode) override;
     bool EditDrawingTexts(DrawingTextsForm& form) override;
     FormEnd EditGeometry(AppContext& ctx) override;
     bool EditDiagramLimits(DiagramLimitsForm& form) override;

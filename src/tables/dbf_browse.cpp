@@ -6,6 +6,7 @@
 
 #include "report/code_pages.h"
 #include "report/date_time.h"
+#include "report/text_output.h"
 #include "report/text_functions.h"
 #include "base/app_context.h"
 #include "base/error_report.h"
@@ -150,6 +151,12 @@ std::string DbfBrowseCaption(const AppContext& ctx, int mode) {
     return table.Title2 + "  " + table.Title1 + "  (" + table.Path + ")";
 }
 
+std::string DbfBrowseNotice(const AppContext& ctx) {
+    const DbfTable& table = ctx.table;
+    if (!table.Notice.empty() || table.Path == table.SourcePath) return table.Notice;
+    return "Tabelle schreibgesch\x81tzt !  Bearbeitung im Tempor\x84r-Ordner.";
+}
+
 bool DbfBrowse(AppContext& ctx, const std::string& closeOption, int mode) {
     DbfTable& table = ctx.table;
     if (!table.IsOpen)
@@ -269,6 +276,7 @@ bool DbfPack(AppContext& ctx) {
     for (std::size_t r = 1; r <= table.Image.Records.size(); ++r) table.Order.push_back(r);
     table.RecNo = table.Image.Records.empty() ? 0 : 1;
     table.IndexPath.clear();
+    table.IndexKey.clear();
     return true;
 }
 
@@ -341,6 +349,24 @@ DbfPrintLayout DbfPrintTable(const AppContext& ctx) {
         layout.Rows.push_back(std::move(row));
     }
     return layout;
+}
+
+void DbfPrintCommand(AppContext& ctx) {
+    if (!ctx.table.IsOpen) return;
+    const DbfPrintLayout layout = DbfPrintTable(ctx);
+    SetReportHeader(ctx, layout.HeaderLines[0], layout.HeaderLines[1], layout.HeaderLines[2], 0, "", "");
+    OpenOutput(ctx, 0, TableStem(ctx) + ".txt");
+    if (!ctx.AbortFlag) WritePageHeader(ctx, 0, 0);
+    if (!ctx.AbortFlag) {
+        ColumnTableBegin(ctx, layout.Titles, layout.Widths);
+        for (const auto& row : layout.Rows) {
+            if (ctx.AbortFlag) break;
+            ColumnTableRow(ctx, row);
+        }
+        ColumnTableEnd(ctx);
+        EndPage(ctx);
+    }
+    CloseOutput(ctx);
 }
 
 }  // namespace doza

@@ -13,6 +13,10 @@ struct AppContext;
 // blanks, title 1 and the file name in brackets. DOS code page.
 std::string DbfBrowseCaption(const AppContext& ctx, int mode);
 
+// What the browse window says about where the edits go: the folder notice when the DBF folder
+// is not writable, a like notice when only the table file is read-only; empty otherwise.
+std::string DbfBrowseNotice(const AppContext& ctx);
+
 // Shows the browse window (mode 1 selection only, other full editing; `closeOption` "CLOSE"
 // closes it after the first cell click or search). Cancel sets AbortFlag; returns true for OK.
 bool DbfBrowse(AppContext& ctx, const std::string& closeOption, int mode);
@@ -52,5 +56,8 @@ struct DbfPrintLayout {
     std::vector<std::vector<std::string>> Rows;  // DOS code page
 };
 DbfPrintLayout DbfPrintTable(const AppContext& ctx);
+// "Drucken": the layout above as a column table through the text output engine (the target
+// is chosen as for every report).
+void DbfPrintCommand(AppContext& ctx);
 
 }  // namespace doza

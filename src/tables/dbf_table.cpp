@@ -12,6 +12,7 @@
 #include <functional>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "report/code_pages.h"
 #include "report/message_log.h"
@@ -354,6 +355,7 @@ bool DbfIndex(AppContext& ctx, const std::string& keyExpression, const std::stri
     });
     table.Order = order;
     table.IndexPath = WithBackslash(ctx.settings.TempDirectory) + indexName + ".ndx";
+    table.IndexKey = f.Name;
     // The index file: the key field's name, then the record numbers in key order.
     std::vector<std::string> lines{f.Name};
     for (std::size_t recNo : order) lines.push_back(std::to_string(recNo));
@@ -367,6 +369,54 @@ bool DbfWrite(AppContext& ctx) {
     table.Changed = false;
     table.Added = false;
     return true;
+}
+
+bool DbfStoreRecord(AppContext& ctx, std::size_t recNo, const std::string& record) {
+    DbfTable& table = Table(ctx);
+    if (!table.IsOpen)
+        return ReportError(ctx,
+                    "Keine Tabelle ge\x94"
+                    "ffnet");
+    const std::size_t count = table.Image.Records.size();
+    if (recNo < 1 || recNo > count + 1 || record.size() != table.Image.RecordLength)
+        return ReportError(ctx, "DBF #" + std::to_string(recNo) + " not found.");
+    if (!DbfPost(ctx)) return false;
+    const bool appending = recNo == count + 1;
+    std::string previous;
+    if (appending)
+        table.Image.Records.push_back(record);
+    else
+        previous = std::exchange(table.Image.Records[recNo - 1], record);
+    if (!WriteFileReplacing(ctx, table.Path, SerializeDbf(table.Image, appending))) {
+        if (appending)
+            table.Image.Records.pop_back();
+        else
+            table.Image.Records[recNo - 1] = std::move(previous);
+        return false;
+    }
+    if (appending) table.Order.push_back(recNo);
+    table.RecNo = recNo;
+    return true;
+}
+
+bool DbfReread(AppContext& ctx) {
+    DbfTable& table = Table(ctx);
+    if (!table.IsOpen) return false;
+    std::optional<std::string> bytes = ReadWholeFile(table.Path);
+    if (!bytes) return ReportError(ctx, "Fehler beim Lesen von " + table.Path + kReadTag);
+    DbfReadResult read = ParseDbf(*bytes, table.Path);
+    if (!read.Image) return ReportError(ctx, read.Error);
+    table.Image = std::move(*read.Image);
+    table.Changed = false;
+    table.Added = false;
+    table.Order.clear();
+    for (std::size_t r = 1; r <= table.Image.Records.size(); ++r) table.Order.push_back(r);
+    table.RecNo = std::min(table.RecNo, table.Image.Records.size());
+    if (table.RecNo == 0 && !table.Image.Records.empty()) table.RecNo = 1;
+    if (table.IndexKey.empty()) return true;
+    const std::string key = table.IndexKey;
+    table.IndexKey.clear();
+    return DbfIndex(ctx, key, fs::path(table.IndexPath).stem().string());
 }
 
 }  // namespace doza

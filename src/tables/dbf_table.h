@@ -23,6 +23,7 @@ struct DbfTable {
     // Record numbers in the order the browse window walks them (physical unless indexed).
     std::vector<std::size_t> Order;
     std::string IndexPath;
+    std::string IndexKey;  // the field the order follows; empty in physical order
     std::string Title1, Title2;  // DOS code page
     std::string Notice;          // shown by the browse window when editing a temporary copy
     int HelpTopic = 0;
@@ -86,5 +87,15 @@ bool DbfIndex(AppContext& ctx, const std::string& keyExpression, const std::stri
 
 // Writes the whole table through a temporary file and a rename.
 bool DbfWrite(AppContext& ctx);
+
+// Puts `record` (all its bytes, deletion flag first, DOS code page) at record `recNo`, or
+// appends it when `recNo` is one past the last record, makes it current and writes the file.
+// When the file cannot be written the table stays as it was (error shown, AbortFlag set).
+bool DbfStoreRecord(AppContext& ctx, std::size_t recNo, const std::string& record);
+
+// Reads the open table's file again, keeping its titles, its order (an index is built anew)
+// and, when it still exists, the current record. A file that can no longer be read leaves the
+// table as it was (error shown, AbortFlag set).
+bool DbfReread(AppContext& ctx);
 
 }  // namespace doza

@@ -1,8 +1,10 @@
 // Field texts of dBase tables: code page conversion and the stored form of values.
 #include "tables/dbf_text.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "config/settings.h"
 #include "report/code_pages.h"
@@ -28,6 +30,82 @@ std::string Trimmed(const std::string& text) {
 }
 
 bool HoldsNumbers(const DbfField& field) { return field.Type == 'N' || field.Type == 'F'; }
+
+bool AllDigits(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// What the field holds, for the message of a refused input.
+std::string FieldDescription(const DbfField& field) {
+    const std::string width = std::to_string(field.Length);
+    switch (field.Type) {
+        case 'N':
+        case 'F':
+            if (field.Decimals == 0) return "Zahl, " + width + " Stellen";
+            return "Zahl, " + width + " Stellen, " + std::to_string(field.Decimals) + " Dezimalen";
+        case 'D':
+            return "Datum TT.MM.JJJJ";
+        case 'L':
+            return "logisch: T oder F";
+        default:
+            return "Text, " + width + " Zeichen";
+    }
+}
+
+// Year, month and day as the eight digits YYYYMMDD; nothing for a day the calendar lacks.
+std::optional<std::string> DateDigits(int year, int month, int day) {
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1000 || year > 9999 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return std::nullopt;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (month == 2 && day == 29 && !leap) return std::nullopt;
+    return std::to_string(year * 10000 + month * 100 + day);
+}
+
+std::optional<std::string> TypedDate(const std::string& text) {
+    if (text.size() == 8 && AllDigits(text))
+        return DateDigits(std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)), std::stoi(text.substr(6, 2)));
+    const std::size_t first = text.find('.');
+    const std::size_t second = first == std::string::npos ? first : text.find('.', first + 1);
+    if (second == std::string::npos) return std::nullopt;
+    const std::string day = text.substr(0, first);
+    const std::string month = text.substr(first + 1, second - first - 1);
+    const std::string year = text.substr(second + 1);
+    if (!AllDigits(day) || !AllDigits(month) || year.size() != 4 || !AllDigits(year) || day.size() > 2 ||
+        month.size() > 2)
+        return std::nullopt;
+    return DateDigits(std::stoi(year), std::stoi(month), std::stoi(day));
+}
+
+// A number as a person types it: an optional sign, digits, and "." or "," before the decimals,
+// no more decimals than the field keeps (trailing zeros aside).
+std::optional<std::string> TypedNumber(const DbfField& field, std::string text) {
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    std::size_t digits = 0;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        char& c = text[at];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            ++digits;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+            c = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    if (point) {
+        const std::string fraction = text.substr(text.find('.') + 1);
+        const std::size_t significant = fraction.find_last_not_of('0');
+        if (significant != std::string::npos && significant + 1 > static_cast<std::size_t>(field.Decimals))
+            return std::nullopt;
+    }
+    return EncodeDbfNumber(field, std::strtold(text.c_str(), nullptr));
+}
 
 }  // namespace
 
@@ -72,6 +150,56 @@ bool DbfLogicalValue(const std::string& stored) {
     if (stored.empty()) return false;
     const char c = stored[0];
     return c == 'T' || c == 't' || c == 'Y' || c == 'y';
+}
+
+std::string DbfShownText(const DbfField& field, const std::string& stored) {
+    switch (field.Type) {
+        case 'N':
+        case 'F':
+            return Trimmed(stored);
+        case 'D':
+            if (stored.size() == 8 && AllDigits(stored))
+                return stored.substr(6, 2) + "." + stored.substr(4, 2) + "." + stored.substr(0, 4);
+            return Trimmed(stored);
+        case 'L':
+            return DbfLogicalValue(stored) ? "T" : "F";
+        case 'M': {
+            const std::string block = Trimmed(stored);
+            return block.find_first_not_of('0') == std::string::npos ? "(memo)" : "(MEMO)";
+        }
+        default: {
+            const std::size_t last = stored.find_last_not_of(' ');
+            return last == std::string::npos ? std::string() : stored.substr(0, last + 1);
+        }
+    }
+}
+
+DbfInput DbfFieldInput(const DbfField& field, const std::string& dosText) {
+    DbfInput input;
+    if (field.Type == 'M') {
+        input.Problem = "Feld " + field.Name + " ist ein Memofeld und wird hier nicht bearbeitet";
+        return input;
+    }
+    const std::string typed = field.Type == 'C' ? dosText : Trimmed(dosText);
+    const std::size_t width = static_cast<std::size_t>(field.Length);
+    if (typed.find_first_not_of(' ') == std::string::npos) {
+        input.Stored = std::string(width, ' ');
+    } else if (HoldsNumbers(field)) {
+        input.Stored = TypedNumber(field, typed);
+    } else if (field.Type == 'D') {
+        input.Stored = TypedDate(typed);
+    } else if (field.Type == 'L') {
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(typed[0])));
+        if (typed.size() == 1 && (c == 'T' || c == 'Y' || c == 'J')) input.Stored = EncodeDbfText(field, "T");
+        if (typed.size() == 1 && (c == 'F' || c == 'N')) input.Stored = EncodeDbfText(field, "F");
+    } else if (typed.size() <= width) {
+        input.Stored = EncodeDbfText(field, typed);
+    }
+    if (input.Stored && input.Stored->size() != width) input.Stored.reset();
+    if (!input.Stored)
+        input.Problem = "Wert " + Trimmed(dosText) + " passt nicht in Feld " + field.Name + " (" +
+                        FieldDescription(field) + ")";
+    return input;
 }
 
 }  // namespace doza

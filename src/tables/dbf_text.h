@@ -23,4 +23,19 @@ std::optional<std::string> EncodeDbfNumber(const DbfField& field, long double va
 // T, t, Y and y are true; everything else false.
 bool DbfLogicalValue(const std::string& stored);
 
+// A field as the browse window shows it (DOS code page): texts without trailing blanks,
+// numbers without blanks, dates as DD.MM.YYYY, logicals as T or F, memos "(MEMO)" or
+// "(memo)" when empty. What is shown can be typed back unchanged.
+std::string DbfShownText(const DbfField& field, const std::string& stored);
+
+// What a person typed into a field (DOS code page) in the stored form, or why it does not fit.
+struct DbfInput {
+    std::optional<std::string> Stored;  // exactly the field's width
+    std::string Problem;                // the message when Stored is empty
+};
+// Texts up to the field's width; numbers with "." or "," as decimal point, at most the
+// field's decimal count and width; dates as DD.MM.YYYY or YYYYMMDD; logicals T, F, Y, N, J
+// (either case); empty input blanks the field. Memo fields take no input.
+DbfInput DbfFieldInput(const DbfField& field, const std::string& dosText);
+
 }  // namespace doza
