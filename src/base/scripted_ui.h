@@ -206,6 +206,19 @@ public:
         return script(ctx);
     }
 
+    // The configuration dialog: recorded as "configuration"; each queued script may change the
+    // settings as the dialog would (and save them) and answers OK (true) or not; an empty queue
+    // cancels.
+    std::deque<std::function<bool(AppContext&)>> ConfigurationScripts;
+
+    bool EditConfiguration(AppContext& ctx) override {
+        Shown.push_back("configuration");
+        if (ConfigurationScripts.empty()) return false;
+        auto script = std::move(ConfigurationScripts.front());
+        ConfigurationScripts.pop_front();
+        return script(ctx);
+    }
+
 private:
     std::optional<std::string> NextFileChoice(const std::string& record) {
         Shown.push_back(record);

@@ -138,6 +138,11 @@ public:
     };
     virtual bool EditCoordinateSystem(CoordinateSystemForm& /*form*/) { return false; }
 
+    // The configuration dialog ("Tconfig") on the settings of `ctx`: OK applies the edited
+    // settings, "&Speichern" applies them and writes the configuration file, Abbrechen leaves
+    // them. True when it ended with OK.
+    virtual bool EditConfiguration(AppContext& /*ctx*/) { return false; }
+
     // Prints a text report on the system printer: the print dialog offers pages 1..pages.size(),
     // the line height is the printable height divided by `linesPerPage`. Lines in the DOS code
     // page. The default prints nothing.

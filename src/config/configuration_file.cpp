@@ -445,6 +445,12 @@ int FirstStartInputWindowScale(int mainWindowHeight, int clientHeight, int pixel
     return static_cast<int>(std::lround((ratio + 0.009L) * (static_cast<Real>(pixelsPerInch) / 96) * 100));
 }
 
+int FirstStartInputWindowScale(const Settings& settings) {
+    // The dialogs are sized for the screen's pixel density.
+    const int clientHeight = settings.DrawingAreaHeight + 1;
+    return FirstStartInputWindowScale(clientHeight + kMainWindowChrome, clientHeight, settings.ScreenDpi);
+}
+
 void ApplyScreenDefaults(Settings& settings) {
     settings.DrawingAreaWidth = settings.ScreenWidth - 9;
     settings.DrawingAreaHeight = settings.ScreenHeight - 91;
@@ -498,9 +504,7 @@ void ReadConfiguration(AppContext& ctx) {
         s.ConfigDirectory = alternative;
         return;
     }
-    // First start: the dialogs are sized for the screen's pixel density.
-    const int clientHeight = s.DrawingAreaHeight + 1;
-    s.InputWindowScale = FirstStartInputWindowScale(clientHeight + kMainWindowChrome, clientHeight, s.ScreenDpi);
+    s.InputWindowScale = FirstStartInputWindowScale(s);
     ctx.AbortFlag = true;
 }
 

@@ -32,6 +32,8 @@ std::string FormatNumberLine(const Settings& settings, Real x);
 // The size of dialog windows in percent at first start, from the main window's height, its
 // client height and the screen's pixels per inch.
 int FirstStartInputWindowScale(int mainWindowHeight, int clientHeight, int pixelsPerInch);
+// The same for the main window that holds the configured drawing area on the configured screen.
+int FirstStartInputWindowScale(const Settings& settings);
 
 // Puts the defaults that depend on the screen (drawing area, text viewer height) into place.
 void ApplyScreenDefaults(Settings& settings);

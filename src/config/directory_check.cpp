@@ -23,12 +23,12 @@ std::string FolderOrWorkingDirectory(const std::string& directory) {
     return fs::current_path(error).string();
 }
 
+}  // namespace
+
 std::string DefaultTempDirectory() {
     if (const char* tmpdir = std::getenv("TMPDIR"); tmpdir && *tmpdir) return tmpdir;
     return "/tmp";
 }
-
-}  // namespace
 
 bool DirectoryWritable(const std::string& directory) {
     const std::string probe = WithBackslash(FolderOrWorkingDirectory(directory)) + "x.$$$";

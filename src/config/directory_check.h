@@ -12,6 +12,9 @@ bool DirectoryWritable(const std::string& directory);
 // The folder exists and can be listed.
 bool DirectoryReadable(const std::string& directory);
 
+// The temporary folder of the environment: TMPDIR, else "/tmp".
+std::string DefaultTempDirectory();
+
 // Fills empty directories (temp: TMPDIR, then /tmp; DBF and PLT: the program's folder;
 // CAD, EDI and data: the working directory), then tests each and shows an error box for
 // each failure without stopping. An unwritable temp folder is asked for again.

@@ -1,18 +1,18 @@
 // The About box: program title, version line and an OK button.
 #include "about_box.h"
 
-#include <QDialog>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "base/program_identity.h"
+#include "dialog_placement.h"
 
 namespace doza {
 
 void ShowAboutBox(QWidget* parent) {
-    QDialog box(parent);
+    ProgramDialog box(parent);
     box.setObjectName(QStringLiteral("AboutBox"));
     box.setWindowTitle(QString::fromUtf8(kApplicationTitle));
     auto* layout = new QVBoxLayout(&box);

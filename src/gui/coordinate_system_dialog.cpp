@@ -16,7 +16,7 @@
 namespace doza {
 
 CoordinateSystemDialog::CoordinateSystemDialog(const Ui::CoordinateSystemForm& form, QWidget* parent)
-    : QDialog(parent) {
+    : ProgramDialog(parent) {
     setObjectName(QStringLiteral("TForm_cadutil8"));
     setWindowTitle(QStringLiteral("Coordinate System"));
     auto* grid = new QGridLayout(this);

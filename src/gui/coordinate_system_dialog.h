@@ -1,7 +1,7 @@
 // The coordinate-system form ("TForm_cadutil8"): the drawing-plane directions of the 3D axes.
 #pragma once
 
-#include <QDialog>
+#include "dialog_placement.h"
 #include <array>
 
 #include "base/ui.h"
@@ -11,7 +11,7 @@ class QScrollBar;
 
 namespace doza {
 
-class CoordinateSystemDialog : public QDialog {
+class CoordinateSystemDialog : public ProgramDialog {
     Q_OBJECT
 public:
     CoordinateSystemDialog(const Ui::CoordinateSystemForm& form, QWidget* parent = nullptr);

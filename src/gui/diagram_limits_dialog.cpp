@@ -14,7 +14,7 @@
 namespace doza {
 
 DiagramLimitsDialog::DiagramLimitsDialog(const Ui::DiagramLimitsForm& form, QWidget* parent)
-    : QDialog(parent) {
+    : ProgramDialog(parent) {
     setObjectName(QStringLiteral("TEinDiagramLimits"));
     setWindowTitle(FromDos(form.caption));
     auto* grid = new QGridLayout(this);

@@ -1,7 +1,7 @@
 // The diagram limits form ("TEinDiagramLimits"): the four axis limits around a sketch of the chart.
 #pragma once
 
-#include <QDialog>
+#include "dialog_placement.h"
 #include <array>
 
 #include "base/ui.h"
@@ -10,7 +10,7 @@ class QLineEdit;
 
 namespace doza {
 
-class DiagramLimitsDialog : public QDialog {
+class DiagramLimitsDialog : public ProgramDialog {
     Q_OBJECT
 public:
     DiagramLimitsDialog(const Ui::DiagramLimitsForm& form, QWidget* parent = nullptr);

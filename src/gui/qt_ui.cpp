@@ -9,7 +9,9 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include "base/app_context.h"
 #include "base/program_identity.h"
+#include "configuration_dialog.h"
 #include "coordinate_system_dialog.h"
 #include "diagram_limits_dialog.h"
 #include "drawing_texts_dialog.h"
@@ -22,6 +24,12 @@ namespace doza {
 
 QString FromDos(const std::string& dosText) { return QString::fromStdString(Cp850ToUtf8(dosText)); }
 std::string ToDos(const QString& text) { return Utf8ToCp850(text.toStdString()); }
+
+void QtUi::SetContext(AppContext* ctx) {
+    ctx_ = ctx;
+    placer_.reset();
+    if (ctx_) placer_ = std::make_unique<DialogPlacer>(ctx_->settings);
+}
 
 void QtUi::ShowMessage(const std::string& text) {
     QMessageBox::information(parent_, QString::fromUtf8(kProgramTitle), FromDos(text));
@@ -174,6 +182,14 @@ bool QtUi::EditCoordinateSystem(CoordinateSystemForm& form) {
     if (dialog.exec() != QDialog::Accepted) return false;
     form.angles = dialog.Angles();
     return true;
+}
+
+bool QtUi::EditConfiguration(AppContext& ctx) {
+    ConfigurationDialog dialog(ctx, hintSource_, parent_);
+    if (helpHandler_)
+        QObject::connect(&dialog, &ConfigurationDialog::HelpTextRequested,
+                         [this](int number) { helpHandler_(number, false); });
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtUi::ShowStatus(const std::string& text) {

@@ -3,8 +3,10 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "base/ui.h"
+#include "dialog_placement.h"
 
 namespace doza {
 
@@ -13,13 +15,17 @@ public:
     // Boxes are shown over `parent` (may be null before the main window exists).
     explicit QtUi(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
-    // The context whose settings the windows use (text viewer font, position and programs);
-    // without one they use their own defaults.
-    void SetContext(AppContext* ctx) { ctx_ = ctx; }
+    // The context whose settings the windows use (text viewer font, position and programs, the
+    // placement of every dialog of the program); without one they use their own defaults.
+    void SetContext(AppContext* ctx);
     // Called by the help buttons of the forms with the help number and whether the picture
     // (true) or the text is asked for; without one the buttons do nothing.
     using HelpHandler = std::function<void(int helpNumber, bool picture)>;
     void SetHelpHandler(HelpHandler handler) { helpHandler_ = std::move(handler); }
+    // Gives the text of a help number (DOS code page) for the hints of the configuration dialog;
+    // without one its fields have no hints.
+    using HintSource = std::function<std::string(int helpNumber)>;
+    void SetHintSource(HintSource source) { hintSource_ = std::move(source); }
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
@@ -48,6 +54,7 @@ public:
     FormEnd EditGeometry(AppContext& ctx) override;
     bool EditDiagramLimits(DiagramLimitsForm& form) override;
     bool EditCoordinateSystem(CoordinateSystemForm& form) override;
+    bool EditConfiguration(AppContext& ctx) override;
     void ShowStatus(const std::string& text) override;
     void SetWaitCursor(bool on) override;
 
@@ -55,6 +62,8 @@ private:
     QWidget* parent_;
     AppContext* ctx_ = nullptr;
     HelpHandler helpHandler_;
+    HintSource hintSource_;
+    std::unique_ptr<DialogPlacer> placer_;
 };
 
 // CP850 bytes to a Qt string and back.

@@ -55,7 +55,7 @@ QLabel* Prompt(const std::string& prompt, QWidget* parent) {
 
 ChoiceDialog::ChoiceDialog(const std::string& prompt, const std::vector<std::string>& entries, int current,
                            QWidget* parent)
-    : QDialog(parent) {
+    : ProgramDialog(parent) {
     setWindowTitle(QStringLiteral("Auswahl"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Prompt(prompt, this));
@@ -86,7 +86,7 @@ int ChoiceDialog::Chosen() const {
     return list_->currentRow() + 1;
 }
 
-YesNoDialog::YesNoDialog(const std::string& prompt, bool current, QWidget* parent) : QDialog(parent) {
+YesNoDialog::YesNoDialog(const std::string& prompt, bool current, QWidget* parent) : ProgramDialog(parent) {
     setObjectName(QStringLiteral("Tin_janeindialog"));
     setWindowTitle(QStringLiteral("Eingabe"));
     auto* layout = new QVBoxLayout(this);
@@ -105,8 +105,10 @@ YesNoDialog::YesNoDialog(const std::string& prompt, bool current, QWidget* paren
 bool YesNoDialog::Yes() const { return options_->checkedId() == 1; }
 
 TextDialog::TextDialog(const std::string& prompt, const std::string& proposal, int maxLength, QWidget* parent)
-    : QDialog(parent) {
+    : ProgramDialog(parent) {
     setObjectName(QStringLiteral("Tin_textdialog"));
+    // The text input dialog opens where the toolkit puts it.
+    SetPlacement(Placement::NotCentred);
     setWindowTitle(QStringLiteral("Eingabe"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Prompt(prompt, this));
@@ -121,7 +123,7 @@ std::string TextDialog::Text() const { return ToDos(edit_->text()); }
 
 ErrorWindow::ErrorWindow(const std::string& message, const std::string& cause, const std::string& remedy,
                          QWidget* parent)
-    : QDialog(parent) {
+    : ProgramDialog(parent) {
     setObjectName(QStringLiteral("Thelperr"));
     setWindowTitle(QStringLiteral("Fehlermeldung"));
     auto* layout = new QVBoxLayout(this);
@@ -217,7 +219,7 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
 }  // namespace
 
 TextViewer::TextViewer(const std::string& path, const std::string& caption, AppContext* ctx, QWidget* parent)
-    : QDialog(parent), path_(path), ctx_(ctx) {
+    : ProgramDialog(parent), path_(path), ctx_(ctx) {
     setObjectName(QStringLiteral("TForm_showtextfile"));
     setWindowTitle(FromDos(caption));
     auto* layout = new QVBoxLayout(this);
@@ -261,6 +263,7 @@ TextViewer::TextViewer(const std::string& path, const std::string& caption, AppC
         const Settings& settings = ctx_->settings;
         move(settings.TextWindowLeft, settings.TextWindowTop);
         resize(settings.TextWindowWidth, settings.TextWindowHeight);
+        SetPlacement(Placement::OwnPlace);
     }
 }
 
@@ -272,7 +275,7 @@ void TextViewer::done(int result) {
         settings.TextWindowWidth = width();
         settings.TextWindowHeight = height();
     }
-    QDialog::done(result);
+    ProgramDialog::done(result);
 }
 
 void TextViewer::ExportToTextProgram() {

@@ -2,12 +2,12 @@
 // window and the text viewer.
 #pragma once
 
-#include <QDialog>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/ui.h"
+#include "dialog_placement.h"
 
 class QButtonGroup;
 class QCloseEvent;
@@ -22,10 +22,10 @@ struct AppContext;
 
 // A modal form that tells a close by the window's close box apart from Abbrechen and Escape:
 // some forms keep what was typed when closed that way.
-class FormDialog : public QDialog {
+class FormDialog : public ProgramDialog {
     Q_OBJECT
 public:
-    using QDialog::QDialog;
+    using ProgramDialog::ProgramDialog;
     bool ClosedByWindow() const { return closedByWindow_; }
 
 protected:
@@ -41,7 +41,7 @@ QDialogButtonBox* OkCancelButtons(QDialog* dialog);
 
 // "Auswahl": radio buttons for up to seven entries ("Tin_radiodialog"), a list for more
 // ("Tin_codedialog"). Texts in the DOS code page.
-class ChoiceDialog : public QDialog {
+class ChoiceDialog : public ProgramDialog {
     Q_OBJECT
 public:
     ChoiceDialog(const std::string& prompt, const std::vector<std::string>& entries, int current,
@@ -55,7 +55,7 @@ private:
 };
 
 // "Eingabe" with the options "ja" and "nein" ("Tin_janeindialog").
-class YesNoDialog : public QDialog {
+class YesNoDialog : public ProgramDialog {
     Q_OBJECT
 public:
     YesNoDialog(const std::string& prompt, bool current, QWidget* parent = nullptr);
@@ -66,7 +66,7 @@ private:
 };
 
 // "Eingabe" with one edit field ("Tin_textdialog").
-class TextDialog : public QDialog {
+class TextDialog : public ProgramDialog {
     Q_OBJECT
 public:
     TextDialog(const std::string& prompt, const std::string& proposal, int maxLength,
@@ -78,7 +78,7 @@ private:
 };
 
 // The error window ("Thelperr"): the message read-only, cause and remedy editable.
-class ErrorWindow : public QDialog {
+class ErrorWindow : public ProgramDialog {
     Q_OBJECT
 public:
     ErrorWindow(const std::string& message, const std::string& cause, const std::string& remedy,
@@ -96,7 +96,7 @@ private:
 // The text viewer: a read-only window on a Windows code page text file, in the printing font,
 // with a menu to hand the file to the text program, print it, select all and copy. With a
 // context it opens where it was last closed and remembers that on closing.
-class TextViewer : public QDialog {
+class TextViewer : public ProgramDialog {
     Q_OBJECT
 public:
     TextViewer(const std::string& path, const std::string& caption, AppContext* ctx = nullptr,

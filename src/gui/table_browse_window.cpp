@@ -63,7 +63,7 @@ private:
 
 // The fields of the table with their type, width and decimals.
 void ShowStructureDialog(const AppContext& ctx, const QString& caption, QWidget* parent) {
-    QDialog dialog(parent);
+    ProgramDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("TableStructureWindow"));
     dialog.setWindowTitle(QString(caption).remove(QLatin1Char('&')));
     auto* layout = new QVBoxLayout(&dialog);
@@ -103,7 +103,7 @@ void ShowStructureDialog(const AppContext& ctx, const QString& caption, QWidget*
 
 TableBrowseWindow::TableBrowseWindow(AppContext& ctx, const std::string& caption,
                                      const std::string& closeOption, int mode, QWidget* parent)
-    : QDialog(parent),
+    : ProgramDialog(parent),
       ctx_(ctx),
       editing_(mode != 1),
       closeOnClick_(UpperAscii(closeOption) == "CLOSE"),

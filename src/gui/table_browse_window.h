@@ -3,7 +3,7 @@
 // any other mode edits the table.
 #pragma once
 
-#include <QDialog>
+#include "dialog_placement.h"
 #include <QStyle>
 #include <string>
 
@@ -17,7 +17,7 @@ namespace doza {
 struct AppContext;
 class DbfTableModel;
 
-class TableBrowseWindow : public QDialog {
+class TableBrowseWindow : public ProgramDialog {
     Q_OBJECT
 public:
     // `caption` in the DOS code page; `closeOption` "CLOSE" ends the window with OK after the

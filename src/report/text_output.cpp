@@ -296,6 +296,8 @@ int EffectiveLinesPerPage(const Settings& settings) {
     return settings.LinesPerPage < 5 ? 66 : settings.LinesPerPage;
 }
 
+const std::vector<std::string>& OutputTargetNames() { return kTargetNames; }
+
 std::string WindowFilePath(const Settings& settings) { return TempPath(settings, kWindowFileName); }
 
 void OpenOutput(AppContext& ctx, int kind, const std::string& name) {

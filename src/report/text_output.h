@@ -28,6 +28,8 @@ inline constexpr const char* kDroppedLine = "$!$";
 inline constexpr const char* kWindowFileName = "outwin.txt";
 
 bool IsTabSeparatedTarget(int target);  // 6 and 9
+// The names of the seven targets a user may choose, in target order ("Bildschirm", ...).
+const std::vector<std::string>& OutputTargetNames();
 bool IsHtmlTarget(int target);          // 7
 
 // Lines per page as the page checks use it (values below 5 mean 66).

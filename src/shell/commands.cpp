@@ -244,6 +244,12 @@ void HelpEmail(AppContext& ctx) {
         ctx.ui().ShowError(ctx.settings.HtmlBrowser + " ?");
 }
 
+void FileConfig(AppContext& ctx) {
+    ctx.ui().EditConfiguration(ctx);
+    // Also after Abbrechen: "&Speichern" may have applied settings before.
+    ctx.display.BackgroundColor = ctx.settings.BackgroundColor;
+}
+
 void HelpAbout(AppContext& ctx) {
     Clear(ctx.display);
     DrawZoltremLogo(ctx.display);
@@ -267,6 +273,7 @@ const std::map<std::string, Command>& CommandTable() {
         {"mi_file2", [](AppContext& c) { FileOpenRecent(c, 1); }},
         {"mi_file3", [](AppContext& c) { FileOpenRecent(c, 2); }},
         {"mi_file4", [](AppContext& c) { FileOpenRecent(c, 3); }},
+        {"mi_fileConfig", FileConfig},
         {"mi_EditQuick", EditQuick},
         {"mi_EditText", EditText},
         {"mi_EditMaterial", EditMaterial},

@@ -34,6 +34,8 @@ void FileOpen(AppContext& ctx);
 void FileSave(AppContext& ctx);
 void FileSaveAs(AppContext& ctx);
 void FileOpenRecent(AppContext& ctx, int index);  // 0-based
+// The configuration dialog; afterwards the drawing area takes the configured background colour.
+void FileConfig(AppContext& ctx);
 
 // Edit menu.
 void EditQuick(AppContext& ctx);

@@ -196,8 +196,6 @@ TEST(MainWindow, GeometryRoundTripThroughTheMenuChangesDeAndSavesTheFile) {
     MainWindow window(t.ctx);
     ui.SetParent(&window);
     window.show();
-    // The message summary after the recalculation is answered by going on.
-    auto goOn = [](QDialog& dialog) { dialog.accept(); };
     window.Item("mi_file1")->trigger();
     ASSERT_EQ(t.ctx.shell.CurrentFileName, "ring");
 
@@ -208,7 +206,6 @@ TEST(MainWindow, GeometryRoundTripThroughTheMenuChangesDeAndSavesTheFile) {
         EXPECT_EQ(de->text(), "32");
         de->selectAll();
         QTest::keyClicks(de, "33,5");
-        test::OnNextDialog(goOn);
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
     window.Item("mi_editabmess")->trigger();
