@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -71,7 +72,8 @@ QString StyleText(int style) {
 }
 
 int StyleBits(const QFont& font) {
-    return (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) | (font.strikeOut() ? 8 : 0);
+    return (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
+           (font.strikeOut() ? 8 : 0);
 }
 
 template <class T>
@@ -85,7 +87,10 @@ constexpr int kChooseColumn = 3;
 }  // namespace
 
 ConfigurationDialog::ConfigurationDialog(AppContext& ctx, HintSource hints, QWidget* parent)
-    : FormDialog(parent), ctx_(ctx), hints_(std::move(hints)), edited_(ctx.settings),
+    : FormDialog(parent),
+      ctx_(ctx),
+      hints_(std::move(hints)),
+      edited_(ctx.settings),
       defaults_(ConfigurationDefaults(ctx)) {
     setObjectName(QStringLiteral("Tconfig"));
     setWindowTitle(QStringLiteral("Konfiguration"));
@@ -152,17 +157,36 @@ QLabel* ConfigurationDialog::Label(const QString& text, QWidget* buddy) {
     return label;
 }
 
-void ConfigurationDialog::AddRow(QGridLayout* grid, const QString& label, QWidget* field, QPushButton* defaultButton,
-                                 QPushButton* chooseButton) {
+void ConfigurationDialog::AddRow(QGridLayout* grid, const QString& label, QWidget* field,
+                                 QPushButton* defaultButton, QPushButton* chooseButton) {
     const int row = grid->rowCount();
-    if (label.isEmpty()) {
-        grid->addWidget(field, row, 0, 1, 2);
-    } else {
-        grid->addWidget(Label(label, field), row, 0);
-        grid->addWidget(field, row, 1);
+    const int firstColumn = label.isEmpty() ? 0 : 1;
+    if (!label.isEmpty()) {
+        QLabel* shown = Label(label, field);
+        // Beside a column of buttons the label stands at the first one.
+        const bool tall = field->sizeHint().height() > 2 * shown->sizeHint().height();
+        grid->addWidget(shown, row, 0, tall ? Qt::AlignTop : Qt::Alignment());
+        if (tall && field->focusProxy()) {
+            const int first = field->focusProxy()->sizeHint().height();
+            shown->setContentsMargins(0, std::max(0, (first - shown->sizeHint().height()) / 2), 0, 0);
+        }
     }
-    if (defaultButton) grid->addWidget(defaultButton, row, kDefaultColumn);
-    if (chooseButton) grid->addWidget(chooseButton, row, kChooseColumn);
+    const bool wide = (field->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag) &&
+                      field->maximumWidth() == QWIDGETSIZE_MAX;
+    if (wide) {
+        // Wide fields fill their column; their buttons line up in the columns beside it.
+        grid->addWidget(field, row, firstColumn, 1, 2 - firstColumn);
+        if (defaultButton) grid->addWidget(defaultButton, row, kDefaultColumn);
+        if (chooseButton) grid->addWidget(chooseButton, row, kChooseColumn);
+        return;
+    }
+    // Narrow fields keep their size with the buttons right beside them.
+    auto* cell = new QHBoxLayout;
+    cell->addWidget(field);
+    if (defaultButton) cell->addWidget(defaultButton);
+    if (chooseButton) cell->addWidget(chooseButton);
+    cell->addStretch(1);
+    grid->addLayout(cell, row, firstColumn, 1, kChooseColumn + 1 - firstColumn);
 }
 
 void ConfigurationDialog::AddDefaultedRow(QGridLayout* grid, const QString& label, QWidget* field,
@@ -190,7 +214,8 @@ QLineEdit* ConfigurationDialog::RealField(const QString& name, Field<Real> field
     auto* edit = new QLineEdit;
     edit->setObjectName(QStringLiteral("Edit_") + name);
     // A decimal point or comma, an exponent; anything else is refused while typing.
-    static const QRegularExpression number(QStringLiteral("[-+]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][-+]?[0-9]+)?"));
+    static const QRegularExpression number(
+        QStringLiteral("[-+]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][-+]?[0-9]+)?"));
     edit->setValidator(new QRegularExpressionValidator(number, edit));
     edit->setMaximumWidth(edit->fontMetrics().averageCharWidth() * 18);
     Binding binding{[edit, field](Settings& s, bool changed) {
@@ -237,7 +262,8 @@ QCheckBox* ConfigurationDialog::CheckField(const QString& name, const QString& c
     return check;
 }
 
-QComboBox* ConfigurationDialog::ChoiceField(const QString& name, const std::vector<std::pair<QString, int>>& items,
+QComboBox* ConfigurationDialog::ChoiceField(const QString& name,
+                                            const std::vector<std::pair<QString, int>>& items,
                                             Field<int> field) {
     auto* combo = new QComboBox;
     combo->setObjectName(QStringLiteral("Combo_") + name);
@@ -272,13 +298,14 @@ QComboBox* ConfigurationDialog::ColorField(const QString& name, Field<int> field
     return combo;
 }
 
-QWidget* ConfigurationDialog::RadioField(const QString& name, const QString& caption,
+QWidget* ConfigurationDialog::RadioField(const QString& name,
                                          const std::vector<std::pair<QString, int>>& items, Field<int> field,
                                          bool across) {
-    auto* box = new QGroupBox(caption);
-    box->setObjectName(QStringLiteral("Group_") + name);
-    QBoxLayout* layout = across ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
-    auto* group = new QButtonGroup(box);
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("Group_") + name);
+    QBoxLayout* layout = across ? static_cast<QBoxLayout*>(new QHBoxLayout(panel)) : new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* group = new QButtonGroup(panel);
     for (const auto& [text, value] : items) {
         auto* radio = new QRadioButton(text);
         radio->setObjectName(QStringLiteral("Radio_%1%2").arg(name).arg(value));
@@ -286,8 +313,10 @@ QWidget* ConfigurationDialog::RadioField(const QString& name, const QString& cap
         layout->addWidget(radio);
     }
     if (across) layout->addStretch(1);
+    // The label's mnemonic leads to the checked button without pressing one.
+    panel->setFocusProxy(group->buttons().front());
     auto shown = std::make_shared<std::optional<int>>();
-    AddBinding({[group, field, shown](Settings& s, bool changed) {
+    AddBinding({[panel, group, field, shown](Settings& s, bool changed) {
                     if (QAbstractButton* button = group->button(field(s))) {
                         button->setChecked(true);
                     } else if (QAbstractButton* checked = group->checkedButton()) {
@@ -296,13 +325,15 @@ QWidget* ConfigurationDialog::RadioField(const QString& name, const QString& cap
                         checked->setChecked(false);
                         group->setExclusive(true);
                     }
+                    panel->setFocusProxy(group->checkedButton() ? group->checkedButton()
+                                                                : group->buttons().front());
                     *shown = changed ? std::nullopt : std::optional<int>(group->checkedId());
                 },
                 [group, field, shown](Settings& s) {
                     const int value = group->checkedId();
                     if (value != -1 && (!*shown || value != **shown)) field(s) = value;
                 }});
-    return box;
+    return panel;
 }
 
 QPushButton* ConfigurationDialog::DefaultButton(const QString& name, std::vector<int> indices) {
@@ -363,7 +394,8 @@ QPushButton* ConfigurationDialog::FileButton(const QString& name, QLineEdit* edi
 }
 
 ConfigurationDialog::FontRow ConfigurationDialog::FontField(const QString& name, Field<std::string> family,
-                                                           std::optional<Field<int>> size, Field<int> style) {
+                                                            std::optional<Field<int>> size,
+                                                            Field<int> style) {
     FontRow row;
     row.panel = new QWidget;
     row.panel->setObjectName(QStringLiteral("Panel_") + name);
@@ -373,6 +405,7 @@ ConfigurationDialog::FontRow ConfigurationDialog::FontField(const QString& name,
     row.bindings.push_back(static_cast<int>(bindings_.size()) - 1);
     layout->addWidget(familyEdit, 1);
     row.panel->setFocusProxy(familyEdit);
+    row.panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QSpinBox* sizeSpin = nullptr;
     if (size) {
         sizeSpin = IntField(name + QStringLiteral("Size"), std::move(*size), 1, 200);
@@ -387,14 +420,15 @@ ConfigurationDialog::FontRow ConfigurationDialog::FontField(const QString& name,
     layout->addWidget(styleLabel);
     auto shownStyle = std::make_shared<int>(0);
     auto chosenStyle = std::make_shared<std::optional<int>>();
-    row.bindings.push_back(AddBinding({[styleLabel, style, shownStyle, chosenStyle](Settings& s, bool changed) {
-                                           *shownStyle = style(s);
-                                           *chosenStyle = changed ? std::optional<int>(*shownStyle) : std::nullopt;
-                                           styleLabel->setText(StyleText(*shownStyle));
-                                       },
-                                       [style, chosenStyle](Settings& s) {
-                                           if (*chosenStyle) style(s) = **chosenStyle;
-                                       }}));
+    row.bindings.push_back(
+        AddBinding({[styleLabel, style, shownStyle, chosenStyle](Settings& s, bool changed) {
+                        *shownStyle = style(s);
+                        *chosenStyle = changed ? std::optional<int>(*shownStyle) : std::nullopt;
+                        styleLabel->setText(StyleText(*shownStyle));
+                    },
+                    [style, chosenStyle](Settings& s) {
+                        if (*chosenStyle) style(s) = **chosenStyle;
+                    }}));
 
     row.chooser = ChooseButton(name);
     connect(row.chooser, &QPushButton::clicked, this, [=, this] {
@@ -452,7 +486,8 @@ void ConfigurationDialog::BuildDirectoriesTab() {
     help->setObjectName(QStringLiteral("Button_WorkingDirectoryHelp"));
     help->setAutoDefault(false);
     help->setFixedWidth(help->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
-    connect(help, &QPushButton::clicked, this, [this] { emit HelpTextRequested(kWorkingDirectoryHelpNumber); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { emit HelpTextRequested(kWorkingDirectoryHelpNumber); });
     if (hints_) {
         const QString hint = FromDos(hints_(kWorkingDirectoryHelpNumber));
         working->setToolTip(hint);
@@ -463,37 +498,40 @@ void ConfigurationDialog::BuildDirectoriesTab() {
 
 void ConfigurationDialog::BuildGraphicsTab() {
     QGridLayout* grid = NewPage("Tab_grafik", QStringLiteral("Grafik"));
-    AddRow(grid, {}, CheckField("ColorGraphics", QStringLiteral("&Farbgrafik"), Member(&Settings::ColorGraphics)));
+    AddRow(grid, {},
+           CheckField("ColorGraphics", QStringLiteral("&Farbgrafik"), Member(&Settings::ColorGraphics)));
 
     QSpinBox* width = IntField("DrawingAreaWidth", Member(&Settings::DrawingAreaWidth), -1, 100000);
     const int widthBinding = static_cast<int>(bindings_.size()) - 1;
     QSpinBox* height = IntField("DrawingAreaHeight", Member(&Settings::DrawingAreaHeight), -1, 100000);
     const int heightBinding = static_cast<int>(bindings_.size()) - 1;
-    AddRow(grid, Utf8("Auflösung &horizontal"), width, DefaultButton("DrawingArea", {widthBinding, heightBinding}));
+    AddRow(grid, Utf8("Auflösung &horizontal"), width,
+           DefaultButton("DrawingArea", {widthBinding, heightBinding}));
     AddRow(grid, Utf8("Auflösung &vertikal"), height);
 
     const FontRow font = FontField("GraphicsFont", Member(&Settings::GraphicsFont), std::nullopt,
                                    Member(&Settings::GraphicsFontStyle));
-    AddRow(grid, QStringLiteral("Schrif&tart"), font.panel, DefaultButton("GraphicsFont", font.bindings), font.chooser);
+    AddRow(grid, QStringLiteral("Schrif&tart"), font.panel, DefaultButton("GraphicsFont", font.bindings),
+           font.chooser);
 
     AddDefaultedRow(grid, QStringLiteral("Text&breitenfaktor"),
-           RealField("GraphicsTextWidthFactor", Member(&Settings::GraphicsTextWidthFactor)));
-    AddDefaultedRow(grid, Utf8("Texthöhenfa&ktor"), RealField("TextHeightFactor", Member(&Settings::TextHeightFactor)));
+                    RealField("GraphicsTextWidthFactor", Member(&Settings::GraphicsTextWidthFactor)));
+    AddDefaultedRow(grid, Utf8("Texthöhenfa&ktor"),
+                    RealField("TextHeightFactor", Member(&Settings::TextHeightFactor)));
 
     backgroundButton_ = new QPushButton;
     backgroundButton_->setObjectName(QStringLiteral("Button_BackgroundColorChoose"));
     backgroundButton_->setAutoDefault(false);
     auto shown = std::make_shared<std::optional<int>>();
-    const int backgroundBinding = AddBinding({[this, shown](Settings& s, bool changed) {
-                                                  backgroundColor_ = s.BackgroundColor;
-                                                  *shown = changed ? std::nullopt
-                                                                   : std::optional<int>(backgroundColor_);
-                                                  ShowBackgroundColor();
-                                              },
-                                              [this, shown](Settings& s) {
-                                                  if (!*shown || backgroundColor_ != **shown)
-                                                      s.BackgroundColor = backgroundColor_;
-                                              }});
+    const int backgroundBinding =
+        AddBinding({[this, shown](Settings& s, bool changed) {
+                        backgroundColor_ = s.BackgroundColor;
+                        *shown = changed ? std::nullopt : std::optional<int>(backgroundColor_);
+                        ShowBackgroundColor();
+                    },
+                    [this, shown](Settings& s) {
+                        if (!*shown || backgroundColor_ != **shown) s.BackgroundColor = backgroundColor_;
+                    }});
     connect(backgroundButton_, &QPushButton::clicked, this, [this] {
         // The named colours of the layers are offered beside the standard ones.
         for (const NamedColor& color : NamedColors())
@@ -507,22 +545,28 @@ void ConfigurationDialog::BuildGraphicsTab() {
     AddRow(grid, QStringLiteral("Hintergr&undfarbe"), backgroundButton_,
            DefaultButton("BackgroundColor", {backgroundBinding}));
 
-    AddDefaultedRow(grid, QStringLiteral("Zoo&mfaktor"), RealField("ZoomFactor", Member(&Settings::ZoomFactor)));
-    AddDefaultedRow(grid, QStringLiteral("&Pan-Faktor"), RealField("PanFactor", Member(&Settings::PanFactor)));
+    AddDefaultedRow(grid, QStringLiteral("Zoo&mfaktor"),
+                    RealField("ZoomFactor", Member(&Settings::ZoomFactor)));
+    AddDefaultedRow(grid, QStringLiteral("&Pan-Faktor"),
+                    RealField("PanFactor", Member(&Settings::PanFactor)));
     AddDefaultedRow(grid, QStringLiteral("&Dialogfenster (%)"),
-           IntField("InputWindowScale", Member(&Settings::InputWindowScale), 10, 1000));
+                    IntField("InputWindowScale", Member(&Settings::InputWindowScale), 10, 1000));
     AddDefaultedRow(grid, QStringLiteral("Dialo&gelemente (%)"),
-           IntField("DialogElementScale", Member(&Settings::DialogElementScale), 10, 1000));
-    const char* const axes[] = {"3D-Winkel &x", "3D-Winkel &y", "3D-Winkel &z"};
+                    IntField("DialogElementScale", Member(&Settings::DialogElementScale), 10, 1000));
+    const char* const axisLabels[] = {"3D-Winkel &x", "3D-Winkel &y", "3D-Winkel &z"};
+    std::vector<QLineEdit*> axes;
     std::vector<int> axisBindings;
     for (int i = 0; i < 3; ++i) {
-        QLineEdit* angle = RealField(QStringLiteral("Axis3dAngle%1").arg(i + 1),
-                                     [i](Settings& s) -> Real& { return s.Axis3dAngles[static_cast<std::size_t>(i)]; });
+        const auto index = static_cast<std::size_t>(i);
+        axes.push_back(RealField(QStringLiteral("Axis3dAngle%1").arg(i + 1),
+                                 [index](Settings& s) -> Real& { return s.Axis3dAngles[index]; }));
         axisBindings.push_back(static_cast<int>(bindings_.size()) - 1);
-        AddRow(grid, QString::fromLatin1(axes[i]), angle);
     }
-    grid->addWidget(DefaultButton("Axis3dAngles", axisBindings), grid->rowCount() - 3, kDefaultColumn);
-    AddRow(grid, {}, CheckField("Edit3dAxes", QStringLiteral("3D &Edit x,y,z"), Member(&Settings::Edit3dAxes)));
+    AddRow(grid, QString::fromLatin1(axisLabels[0]), axes[0], DefaultButton("Axis3dAngles", axisBindings));
+    AddRow(grid, QString::fromLatin1(axisLabels[1]), axes[1]);
+    AddRow(grid, QString::fromLatin1(axisLabels[2]), axes[2]);
+    AddRow(grid, {},
+           CheckField("Edit3dAxes", QStringLiteral("3D &Edit x,y,z"), Member(&Settings::Edit3dAxes)));
 }
 
 void ConfigurationDialog::BuildCadTab() {
@@ -533,8 +577,9 @@ void ConfigurationDialog::BuildCadTab() {
     layerGrid->setColumnStretch(1, 1);
     for (int i = 0; i < 5; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        QLineEdit* name = TextField(QStringLiteral("LayerName%1").arg(i + 1),
-                                    [index](Settings& s) -> std::string& { return s.LayerNames[index]; }, 32);
+        QLineEdit* name = TextField(
+            QStringLiteral("LayerName%1").arg(i + 1),
+            [index](Settings& s) -> std::string& { return s.LayerNames[index]; }, 32);
         QComboBox* color = ColorField(QStringLiteral("LayerColor%1").arg(i + 1),
                                       [index](Settings& s) -> int& { return s.LayerColors[index]; });
         layerGrid->addWidget(Label(QStringLiteral("Layer &%1").arg(i + 1), name), i, 0);
@@ -544,19 +589,26 @@ void ConfigurationDialog::BuildCadTab() {
     }
     grid->addWidget(layers, grid->rowCount(), 0, 1, 4);
 
-    AddRow(grid, {}, CheckField("LayerMonochrome", QStringLiteral("Layer &Monochrom ?"),
-                                Member(&Settings::LayerMonochrome)));
-    AddDefaultedRow(grid, QStringLiteral("CAD-&Zeichensatz"), TextField("CadTextStyle", Member(&Settings::CadTextStyle), 32));
+    AddRow(grid, {},
+           CheckField("LayerMonochrome", QStringLiteral("Layer &Monochrom ?"),
+                      Member(&Settings::LayerMonochrome)));
+    AddDefaultedRow(grid, QStringLiteral("CAD-&Zeichensatz"),
+                    TextField("CadTextStyle", Member(&Settings::CadTextStyle), 32));
     AddDefaultedRow(grid, QStringLiteral("Text&breitenfaktor"),
-           RealField("CadTextWidthFactor", Member(&Settings::CadTextWidthFactor)));
-    AddDefaultedRow(grid, QStringLiteral("Text&winkel"), RealField("CadTextAngle", Member(&Settings::CadTextAngle)));
-    AddRow(grid, {}, CheckField("EnterDiagramLimits", QStringLiteral("&Diagrammgrenzen abfragen"),
-                                Member(&Settings::EnterDiagramLimits)));
-    AddDefaultedRow(grid, QStringLiteral("Dezimalstellen DXF, T&XT"), IntField("CadDecimals", Member(&Settings::CadDecimals), 1, 32));
-    AddRow(grid, {}, RadioField("CadTextMode", QStringLiteral("CAD &Texttyp"),
-                                {{QStringLiteral("OEM (ASCII)"), 1}, {QStringLiteral("ANSI"), 2},
-                                 {Utf8("Ä->Ae, ß->ss..."), 3}},
-                                Member(&Settings::CadTextMode)));
+                    RealField("CadTextWidthFactor", Member(&Settings::CadTextWidthFactor)));
+    AddDefaultedRow(grid, QStringLiteral("Text&winkel"),
+                    RealField("CadTextAngle", Member(&Settings::CadTextAngle)));
+    AddRow(grid, {},
+           CheckField("EnterDiagramLimits", QStringLiteral("&Diagrammgrenzen abfragen"),
+                      Member(&Settings::EnterDiagramLimits)));
+    AddDefaultedRow(grid, QStringLiteral("Dezimalstellen DXF, T&XT"),
+                    IntField("CadDecimals", Member(&Settings::CadDecimals), 1, 32));
+    AddRow(
+        grid, QStringLiteral("CAD &Texttyp"),
+        RadioField(
+            "CadTextMode",
+            {{QStringLiteral("OEM (ASCII)"), 1}, {QStringLiteral("ANSI"), 2}, {Utf8("Ä->Ae, ß->ss..."), 3}},
+            Member(&Settings::CadTextMode)));
 }
 
 void ConfigurationDialog::BuildColorsTab() {
@@ -569,8 +621,9 @@ void ConfigurationDialog::BuildColorsTab() {
         const int layer = 16 + i;
         QComboBox* color = ColorField(QStringLiteral("LayerColor%1").arg(layer),
                                       [index](Settings& s) -> int& { return s.LayerColors16to31[index]; });
-        QSpinBox* width = IntField(QStringLiteral("PenWidth%1").arg(layer),
-                                   [index](Settings& s) -> int& { return s.PenWidths16to31[index]; }, 1, 255);
+        QSpinBox* width = IntField(
+            QStringLiteral("PenWidth%1").arg(layer),
+            [index](Settings& s) -> int& { return s.PenWidths16to31[index]; }, 1, 255);
         widthBindings.push_back(static_cast<int>(bindings_.size()) - 1);
         widths.push_back(width);
         const int row = i % kRows;
@@ -601,17 +654,23 @@ void ConfigurationDialog::BuildPrinterTab() {
     QGridLayout* grid = NewPage("Tab_drucker", QStringLiteral("Drucker"));
     AddDefaultedRow(grid, Utf8("Maßstab &x"), RealField("PrintScaleX", Member(&Settings::PrintScaleX)));
     AddDefaultedRow(grid, Utf8("Maßstab &y"), RealField("PrintScaleY", Member(&Settings::PrintScaleY)));
-    AddDefaultedRow(grid, QStringLiteral("Rand &links (mm)"), IntField("PrintOriginX", Member(&Settings::PrintOriginX), -10000, 10000));
-    AddDefaultedRow(grid, QStringLiteral("Rand ob&en (mm)"), IntField("PrintOriginY", Member(&Settings::PrintOriginY), -10000, 10000));
-    AddRow(grid, {}, CheckField("PrintBorder", QStringLiteral("Rahmen &um die Grafik"), Member(&Settings::PrintBorder)));
-    AddRow(grid, {}, RadioField("WindowsPrintMode", QStringLiteral("&Druckmodus"),
-                                {{QStringLiteral("monochrom"), 1}, {QStringLiteral("farbig"), 2}},
-                                Member(&Settings::WindowsPrintMode)));
-    AddRow(grid, {}, RadioField("PrinterOrientation", QStringLiteral("&Ausrichtung"),
-                                {{QStringLiteral("Hochformat"), 1}, {QStringLiteral("Querformat"), 2}},
-                                Member(&Settings::PrinterOrientation)));
-    AddRow(grid, {}, CheckField("GraphicPrintoutDialog", QStringLiteral("Druckdialog an&zeigen"),
-                                Member(&Settings::GraphicPrintoutDialog)));
+    AddDefaultedRow(grid, QStringLiteral("Rand &links (mm)"),
+                    IntField("PrintOriginX", Member(&Settings::PrintOriginX), -10000, 10000));
+    AddDefaultedRow(grid, QStringLiteral("Rand ob&en (mm)"),
+                    IntField("PrintOriginY", Member(&Settings::PrintOriginY), -10000, 10000));
+    AddRow(
+        grid, {},
+        CheckField("PrintBorder", QStringLiteral("Rahmen &um die Grafik"), Member(&Settings::PrintBorder)));
+    AddRow(grid, QStringLiteral("&Druckmodus"),
+           RadioField("WindowsPrintMode", {{QStringLiteral("monochrom"), 1}, {QStringLiteral("farbig"), 2}},
+                      Member(&Settings::WindowsPrintMode)));
+    AddRow(grid, QStringLiteral("&Ausrichtung"),
+           RadioField("PrinterOrientation",
+                      {{QStringLiteral("Hochformat"), 1}, {QStringLiteral("Querformat"), 2}},
+                      Member(&Settings::PrinterOrientation)));
+    AddRow(grid, {},
+           CheckField("GraphicPrintoutDialog", QStringLiteral("Druckdialog an&zeigen"),
+                      Member(&Settings::GraphicPrintoutDialog)));
 }
 
 void ConfigurationDialog::BuildPrintoutTab() {
@@ -619,37 +678,49 @@ void ConfigurationDialog::BuildPrintoutTab() {
     std::vector<std::pair<QString, int>> targets;
     int target = 0;
     for (const std::string& name : OutputTargetNames()) targets.emplace_back(FromDos(name), ++target);
-    AddDefaultedRow(grid, QStringLiteral("&Ausgabe auf"), ChoiceField("TextDevice", targets, Member(&Settings::TextDevice)));
-    AddRow(grid, {}, CheckField("TextDeviceWindow", QStringLiteral("Ausgabeformat ab&fragen"),
-                                Member(&Settings::TextDeviceWindow)));
+    AddDefaultedRow(grid, QStringLiteral("&Ausgabe auf"),
+                    ChoiceField("TextDevice", targets, Member(&Settings::TextDevice)));
+    AddRow(grid, {},
+           CheckField("TextDeviceWindow", QStringLiteral("Ausgabeformat ab&fragen"),
+                      Member(&Settings::TextDeviceWindow)));
     AddDefaultedRow(grid, QStringLiteral("&Druckerschnittstelle"),
-           ChoiceField("PrinterPort",
-                       {{QStringLiteral("LPT1"), 1}, {QStringLiteral("LPT2"), 2}, {QStringLiteral("LPT3"), 3},
-                        {QStringLiteral("LPT4"), 4}},
-                       Member(&Settings::PrinterPort)));
+                    ChoiceField("PrinterPort",
+                                {{QStringLiteral("LPT1"), 1},
+                                 {QStringLiteral("LPT2"), 2},
+                                 {QStringLiteral("LPT3"), 3},
+                                 {QStringLiteral("LPT4"), 4}},
+                                Member(&Settings::PrinterPort)));
     AddDefaultedRow(grid, QStringLiteral("Da&tumsformat"),
-           ChoiceField("DateCode",
-                       {{QStringLiteral("TT.MM.JJJJ"), 1}, {QStringLiteral("MM/TT/JJJJ"), 2},
-                        {QStringLiteral("JJJJ/MM/TT"), 3}},
-                       Member(&Settings::DateCode)));
+                    ChoiceField("DateCode",
+                                {{QStringLiteral("TT.MM.JJJJ"), 1},
+                                 {QStringLiteral("MM/TT/JJJJ"), 2},
+                                 {QStringLiteral("JJJJ/MM/TT"), 3}},
+                                Member(&Settings::DateCode)));
     AddDefaultedRow(grid, QStringLiteral("Tr&ennlinien"),
-           ChoiceField("SeparatorStyle",
-                       {{QStringLiteral("***"), 1}, {QStringLiteral("---"), 2}, {QStringLiteral("blanks"), 3},
-                        {QStringLiteral("compressed"), 4}},
-                       Member(&Settings::SeparatorStyle)));
-    AddDefaultedRow(grid, QStringLiteral("&Zeilen pro Seite"), IntField("LinesPerPage", Member(&Settings::LinesPerPage), 5, 999));
+                    ChoiceField("SeparatorStyle",
+                                {{QStringLiteral("***"), 1},
+                                 {QStringLiteral("---"), 2},
+                                 {QStringLiteral("blanks"), 3},
+                                 {QStringLiteral("compressed"), 4}},
+                                Member(&Settings::SeparatorStyle)));
+    AddDefaultedRow(grid, QStringLiteral("&Zeilen pro Seite"),
+                    IntField("LinesPerPage", Member(&Settings::LinesPerPage), 5, 999));
     AddDefaultedRow(grid, Utf8("&Leerzeilen über dem Kopf"),
-           IntField("HeaderSpaceLines", Member(&Settings::HeaderSpaceLines), 0, 30));
-    AddRow(grid, {}, RadioField("HeaderMode", QStringLiteral("&Kopfzeilen"),
-                                {{QStringLiteral("mit Kopf"), 1}, {QStringLiteral("Kopf nur 1.Seite"), 2}},
-                                Member(&Settings::HeaderMode)));
+                    IntField("HeaderSpaceLines", Member(&Settings::HeaderSpaceLines), 0, 30));
+    AddRow(
+        grid, QStringLiteral("&Kopfzeilen"),
+        RadioField("HeaderMode", {{QStringLiteral("mit Kopf"), 1}, {QStringLiteral("Kopf nur 1.Seite"), 2}},
+                   Member(&Settings::HeaderMode)));
 
-    const FontRow font = FontField("PrintFont", Member(&Settings::PrintFont), Field<int>(Member(&Settings::PrintFontSize)),
-                                   Member(&Settings::PrintFontStyle));
-    AddRow(grid, QStringLiteral("Sc&hriftart"), font.panel, DefaultButton("PrintFont", font.bindings), font.chooser);
+    const FontRow font =
+        FontField("PrintFont", Member(&Settings::PrintFont), Field<int>(Member(&Settings::PrintFontSize)),
+                  Member(&Settings::PrintFontStyle));
+    AddRow(grid, QStringLiteral("Sc&hriftart"), font.panel, DefaultButton("PrintFont", font.bindings),
+           font.chooser);
 
-    AddRow(grid, {}, RadioField("AngleTextForm", QStringLiteral("&Winkelformat"),
-                                {{Utf8("15.1234°"), 1}, {Utf8("15° 7' 24\""), 2}}, Member(&Settings::AngleTextForm)));
+    AddRow(grid, QStringLiteral("&Winkelformat"),
+           RadioField("AngleTextForm", {{Utf8("15.1234°"), 1}, {Utf8("15° 7' 24\""), 2}},
+                      Member(&Settings::AngleTextForm)));
 
     auto* window = new QWidget;
     window->setObjectName(QStringLiteral("Panel_TextWindow"));
@@ -674,44 +745,48 @@ void ConfigurationDialog::BuildPrintoutTab() {
         windowLayout->addWidget(spin);
     }
     windowLayout->addStretch(1);
-    // The first spin box is the row's field: its label names the whole position.
-    QWidget* left = window->findChild<QSpinBox*>(QStringLiteral("Spin_TextWindowLeft"));
-    window->setFocusProxy(left);
-    const int row = grid->rowCount();
-    grid->addWidget(Label(QStringLiteral("Textfe&nster links"), left), row, 0);
-    grid->addWidget(window, row, 1);
-    grid->addWidget(DefaultButton("TextWindow", placeBindings), row, kDefaultColumn);
+    // The first spin box stands for the row: the label leads to it.
+    window->setFocusProxy(window->findChild<QSpinBox*>(QStringLiteral("Spin_TextWindowLeft")));
+    AddRow(grid, QStringLiteral("Textfe&nster links"), window, DefaultButton("TextWindow", placeBindings));
 }
 
 void ConfigurationDialog::BuildSettingsTab() {
     QGridLayout* grid = NewPage("Tab_einstellungen", QStringLiteral("Einstellungen"));
-    AddRow(grid, {}, RadioField("DecimalSeparator", QStringLiteral("&Dezimaltrennzeichen"),
-                                {{QStringLiteral("x.xx"), 1}, {QStringLiteral("x,xx"), 2}},
-                                Member(&Settings::DecimalSeparator)));
-    AddRow(grid, {}, RadioField("HelpLevel", QStringLiteral("&Hilfegrad"),
-                                {{QStringLiteral("0 : Keine Info nach Eingabe"), 0},
-                                 {QStringLiteral("1 : Normale Einstellung"), 1},
-                                 {QStringLiteral("2 : Erweiterte Hilfe, Einzeleingabe"), 2}},
-                                Member(&Settings::HelpLevel), false));
-    AddRow(grid, {}, CheckField("EnterPassword", QStringLiteral("&Benutzeranmeldung beim Start"),
-                                Member(&Settings::EnterPassword)));
-    AddRow(grid, {}, CheckField("ArchiveFlag", QStringLiteral("&Archivmodus"), Member(&Settings::ArchiveFlag)));
-    AddDefaultedRow(grid, QStringLiteral("Dezimals&tellen"), IntField("DecimalPlaces", Member(&Settings::DecimalPlaces), 1, 9));
-    AddRow(grid, {}, RadioField("SpreadsheetDecimalSeparator", QStringLiteral("Tabellen&kalkulation"),
-                                {{QStringLiteral("English x.xx"), 1}, {QStringLiteral("German x,xx"), 2}},
-                                Member(&Settings::SpreadsheetDecimalSeparator)));
-    AddRow(grid, {}, RadioField("CharacterMode", QStringLiteral("Sonder&zeichen"),
-                                {{Utf8("²  µ  °"), 0}, {QStringLiteral("2 u  deg"), 1}},
-                                Member(&Settings::CharacterMode)));
-    AddRow(grid, {}, RadioField("Units", QStringLiteral("&Einheiten"),
-                                {{QStringLiteral("Metric"), 0}, {QStringLiteral("English"), 1}},
-                                Member(&Settings::Units)));
+    AddRow(grid, QStringLiteral("&Dezimaltrennzeichen"),
+           RadioField("DecimalSeparator", {{QStringLiteral("x.xx"), 1}, {QStringLiteral("x,xx"), 2}},
+                      Member(&Settings::DecimalSeparator)));
+    AddRow(grid, QStringLiteral("&Hilfegrad"),
+           RadioField("HelpLevel",
+                      {{QStringLiteral("0 : Keine Info nach Eingabe"), 0},
+                       {QStringLiteral("1 : Normale Einstellung"), 1},
+                       {QStringLiteral("2 : Erweiterte Hilfe, Einzeleingabe"), 2}},
+                      Member(&Settings::HelpLevel), false));
+    AddRow(grid, {},
+           CheckField("EnterPassword", QStringLiteral("&Benutzeranmeldung beim Start"),
+                      Member(&Settings::EnterPassword)));
+    AddRow(grid, {},
+           CheckField("ArchiveFlag", QStringLiteral("&Archivmodus"), Member(&Settings::ArchiveFlag)));
+    AddDefaultedRow(grid, QStringLiteral("Dezimals&tellen"),
+                    IntField("DecimalPlaces", Member(&Settings::DecimalPlaces), 1, 9));
+    AddRow(grid, QStringLiteral("Tabellen&kalkulation"),
+           RadioField("SpreadsheetDecimalSeparator",
+                      {{QStringLiteral("English x.xx"), 1}, {QStringLiteral("German x,xx"), 2}},
+                      Member(&Settings::SpreadsheetDecimalSeparator)));
+    AddRow(grid, QStringLiteral("Sonder&zeichen"),
+           RadioField("CharacterMode", {{Utf8("²  µ  °"), 0}, {QStringLiteral("2 u  deg"), 1}},
+                      Member(&Settings::CharacterMode)));
+    AddRow(grid, QStringLiteral("&Einheiten"),
+           RadioField("Units", {{QStringLiteral("Metric"), 0}, {QStringLiteral("English"), 1}},
+                      Member(&Settings::Units)));
     AddDefaultedRow(grid, QStringLiteral("Grafik &nach der Berechnung"),
-           ChoiceField("ResultGraphic",
-                       {{QStringLiteral("egal"), 0}, {QStringLiteral("Quick 1"), 1}, {QStringLiteral("Quick 2"), 2},
-                        {QStringLiteral("Fertigungszeichnung"), 3}, {QStringLiteral("Diagramm"), 4},
-                        {QStringLiteral("Zeichnung"), 5}},
-                       Member(&Settings::ResultGraphic)));
+                    ChoiceField("ResultGraphic",
+                                {{QStringLiteral("egal"), 0},
+                                 {QStringLiteral("Quick 1"), 1},
+                                 {QStringLiteral("Quick 2"), 2},
+                                 {QStringLiteral("Fertigungszeichnung"), 3},
+                                 {QStringLiteral("Diagramm"), 4},
+                                 {QStringLiteral("Zeichnung"), 5}},
+                                Member(&Settings::ResultGraphic)));
 }
 
 void ConfigurationDialog::BuildExternalTab() {
@@ -719,17 +794,18 @@ void ConfigurationDialog::BuildExternalTab() {
     QLineEdit* browser = TextField("HtmlBrowser", Member(&Settings::HtmlBrowser));
     browser->setMinimumWidth(browser->fontMetrics().averageCharWidth() * 48);
     AddDefaultedRow(grid, QStringLiteral("&HTML Browser"), browser,
-           FileButton("HtmlBrowser", browser, QStringLiteral("HTML Browser"), "*|*"));
+                    FileButton("HtmlBrowser", browser, QStringLiteral("HTML Browser"), "*|*"));
     QLineEdit* textProgram = TextField("TextProgram", Member(&Settings::TextProgram));
     AddDefaultedRow(grid, QStringLiteral("&Textprogramm"), textProgram,
-           FileButton("TextProgram", textProgram, QStringLiteral("Textprogramm"), "*|*"));
+                    FileButton("TextProgram", textProgram, QStringLiteral("Textprogramm"), "*|*"));
 
     plotterCount_ = IntField("PlotterCommandLineCount", Member(&Settings::PlotterCommandLineCount), 1, 5);
     AddRow(grid, QStringLiteral("&Anzahl KALIPEN-Kommandozeilen"), plotterCount_);
     for (int i = 0; i < 5; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        QLineEdit* line = TextField(QStringLiteral("PlotterCommandLine%1").arg(i + 1),
-                                    [index](Settings& s) -> std::string& { return s.PlotterCommandLines[index]; });
+        QLineEdit* line =
+            TextField(QStringLiteral("PlotterCommandLine%1").arg(i + 1),
+                      [index](Settings& s) -> std::string& { return s.PlotterCommandLines[index]; });
         QPushButton* reset = DefaultButton(QStringLiteral("PlotterCommandLine%1").arg(i + 1),
                                            {static_cast<int>(bindings_.size()) - 1});
         AddRow(grid, QStringLiteral("KALIPEN-Kommandozeile &%1").arg(i + 1), line, reset);
@@ -741,23 +817,29 @@ void ConfigurationDialog::BuildExternalTab() {
 
 void ConfigurationDialog::BuildDrawingTab() {
     QGridLayout* grid = NewPage("Tab_zeichnung", QStringLiteral("Zeichnung"));
-    AddRow(grid, {}, RadioField("ChangeIndexStyle", Utf8("Ä&nderungsindex"),
-                                {{QStringLiteral("a,b,c..."), 0}, {QStringLiteral("1,2,3..."), 1},
-                                 {QStringLiteral("A,B,C..."), 2}, {QStringLiteral("......"), 3}},
-                                Member(&Settings::ChangeIndexStyle)));
-    AddDefaultedRow(grid, QStringLiteral("&4. Freigabezeile"), TextField("FourthRowLabel", Member(&Settings::FourthRowLabel)));
-    AddDefaultedRow(grid, QStringLiteral("CAD-Symbol&faktor"), RealField("CadSymbolScale", Member(&Settings::CadSymbolScale)));
+    AddRow(grid, Utf8("Ä&nderungsindex"),
+           RadioField("ChangeIndexStyle",
+                      {{QStringLiteral("a,b,c..."), 0},
+                       {QStringLiteral("1,2,3..."), 1},
+                       {QStringLiteral("A,B,C..."), 2},
+                       {QStringLiteral("......"), 3}},
+                      Member(&Settings::ChangeIndexStyle)));
+    AddDefaultedRow(grid, QStringLiteral("&4. Freigabezeile"),
+                    TextField("FourthRowLabel", Member(&Settings::FourthRowLabel)));
+    AddDefaultedRow(grid, QStringLiteral("CAD-Symbol&faktor"),
+                    RealField("CadSymbolScale", Member(&Settings::CadSymbolScale)));
     auto* shown = new QGroupBox(QStringLiteral("Im Zeichnungsrahmen anzeigen"));
     shown->setObjectName(QStringLiteral("Group_SheetItems"));
     auto* shownLayout = new QVBoxLayout(shown);
     // Ticked means shown; the settings hold the opposite.
-    shownLayout->addWidget(
-        CheckField("HideMakerLine", QStringLiteral("&Herstellerzeile"), Member(&Settings::HideMakerLine), true));
+    shownLayout->addWidget(CheckField("HideMakerLine", QStringLiteral("&Herstellerzeile"),
+                                      Member(&Settings::HideMakerLine), true));
     shownLayout->addWidget(
         CheckField("HideFileName", QStringLiteral("&Dateiname"), Member(&Settings::HideFileName), true));
     shownLayout->addWidget(
         CheckField("HideDateTime", QStringLiteral("Datum/&Uhrzeit"), Member(&Settings::HideDateTime), true));
-    shownLayout->addWidget(CheckField("HideSheetLogo", QStringLiteral("&Logo"), Member(&Settings::HideSheetLogo), true));
+    shownLayout->addWidget(
+        CheckField("HideSheetLogo", QStringLiteral("&Logo"), Member(&Settings::HideSheetLogo), true));
     AddRow(grid, {}, shown);
 }
 
@@ -772,7 +854,8 @@ void ConfigurationDialog::Show(const Settings& settings) {
 void ConfigurationDialog::ShowBackgroundColor() {
     const QColor color = ColorOfValue(backgroundColor_);
     backgroundButton_->setIcon(Swatch(color));
-    backgroundButton_->setText(QStringLiteral("%1, %2, %3  ...").arg(color.red()).arg(color.green()).arg(color.blue()));
+    backgroundButton_->setText(
+        QStringLiteral("%1, %2, %3  ...").arg(color.red()).arg(color.green()).arg(color.blue()));
 }
 
 void ConfigurationDialog::UpdatePlotterLines() {

@@ -76,23 +76,27 @@ private:
     QLineEdit* TextField(const QString& name, Field<std::string> field, int maxLength = 0);
     QLineEdit* RealField(const QString& name, Field<Real> field);
     QSpinBox* IntField(const QString& name, Field<int> field, int minimum, int maximum);
-    QCheckBox* CheckField(const QString& name, const QString& caption, Field<bool> field, bool inverted = false);
+    QCheckBox* CheckField(const QString& name, const QString& caption, Field<bool> field,
+                          bool inverted = false);
     QComboBox* ChoiceField(const QString& name, const std::vector<std::pair<QString, int>>& items,
                            Field<int> field);
     QComboBox* ColorField(const QString& name, Field<int> field);
-    QWidget* RadioField(const QString& name, const QString& caption,
-                        const std::vector<std::pair<QString, int>>& items, Field<int> field, bool across = true);
+    // Radio buttons in a row (or a column) for the values of `items`.
+    QWidget* RadioField(const QString& name, const std::vector<std::pair<QString, int>>& items,
+                        Field<int> field, bool across = true);
     QLabel* Label(const QString& text, QWidget* buddy);
     // "<" putting back the defaults of the bindings `indices`.
     QPushButton* DefaultButton(const QString& name, std::vector<int> indices);
     // "..." beside an edit: a folder, or a file of `filter` ("*.exe|*.exe").
     QPushButton* FolderButton(const QString& name, QLineEdit* edit, const QString& caption);
-    QPushButton* FileButton(const QString& name, QLineEdit* edit, const QString& caption, const std::string& filter);
+    QPushButton* FileButton(const QString& name, QLineEdit* edit, const QString& caption,
+                            const std::string& filter);
     // A labelled row: label, field, "<" and "..." (either may be null).
     void AddRow(QGridLayout* grid, const QString& label, QWidget* field, QPushButton* defaultButton = nullptr,
                 QPushButton* chooseButton = nullptr);
     // The same with a "<" for the field's one binding, named after the field.
-    void AddDefaultedRow(QGridLayout* grid, const QString& label, QWidget* field, QPushButton* chooseButton = nullptr);
+    void AddDefaultedRow(QGridLayout* grid, const QString& label, QWidget* field,
+                         QPushButton* chooseButton = nullptr);
     // Font name, size (optional) and style bits in one panel, changed together by a font dialog.
     struct FontRow {
         QWidget* panel = nullptr;

@@ -67,8 +67,8 @@ void PlaceDialog(ProgramDialog& dialog, int windowScale, int elementScale, const
 
     // A size the dialog was given itself is a designed size and grows with its elements; else
     // the size its contents ask for.
-    const QSize designed = dialog.testAttribute(Qt::WA_Resized) ? Scaled(dialog.size(), elementFactor)
-                                                                 : dialog.sizeHint();
+    const QSize designed =
+        dialog.testAttribute(Qt::WA_Resized) ? Scaled(dialog.size(), elementFactor) : dialog.sizeHint();
     const QSize size = Scaled(designed, windowScale / 100.0).expandedTo(dialog.minimumSizeHint());
     QLayout* layout = dialog.layout();
     if (layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
@@ -85,8 +85,10 @@ void PlaceDialog(ProgramDialog& dialog, int windowScale, int elementScale, const
         main = mainWindow->frameGeometry();
     else if (const QScreen* screen = QGuiApplication::primaryScreen())
         main = screen->availableGeometry();
-    const int left = main.left() + std::max((main.width() - size.width()) / 2, 0);
-    const int top = main.top() + std::max((main.height() - size.height()) / 2, 0) + 20;
+    // The frame counts where the platform knows it before the window appears.
+    const QSize frame = dialog.frameGeometry().size();
+    const int left = main.left() + std::max((main.width() - frame.width()) / 2, 0);
+    const int top = main.top() + std::max((main.height() - frame.height()) / 2, 0) + 20;
     dialog.move(left, top);
 }
 
@@ -101,7 +103,8 @@ bool DialogPlacer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         if (auto* dialog = qobject_cast<ProgramDialog*>(watched); dialog && !dialog->Placed()) {
             dialog->MarkPlaced();
-            PlaceDialog(*dialog, settings_.InputWindowScale, settings_.DialogElementScale, MainWindowOf(*dialog));
+            PlaceDialog(*dialog, settings_.InputWindowScale, settings_.DialogElementScale,
+                        MainWindowOf(*dialog));
         }
     }
     return QObject::eventFilter(watched, event);
