@@ -60,7 +60,7 @@ using GuiEntry = int (*)(int, char**, const char*);
 
 int RunWindow(int argc, char** argv, const std::string& programDirectory) {
     const std::string modulePath = programDirectory + "/libdoza13_gui.so";
-    void* module = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen(modulePath.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!module) {
         std::cerr << "doza13: the window module cannot be loaded: " << dlerror() << '\n';
         return 1;
