@@ -330,6 +330,27 @@ TEST_F(ErrorHelp, SummaryWithoutMessagesSaysSo) {
     EXPECT_EQ(t.ui.Shown, std::vector<std::string>{"info: Berechnung erfolgreich ohne Fehlermeldungen"});
 }
 
+// Where nobody can choose, the summary is written out: every message with its cause and remedy.
+TEST_F(ErrorHelp, SummaryWithoutAPersonListsCauseAndRemedyOfEveryMessage) {
+    WriteDescriptions(kFileLines);
+    t.ui.Interactive = false;
+    Post({"Fatal  : L0 = 0 !", "Meldung ohne Beschreibung", "Warnung: sig.c > sig.zul !"});
+    ShowMessageSummary(t.ctx);
+    EXPECT_TRUE(t.ui.ChoicesShown.empty());
+    EXPECT_EQ(t.ui.Shown,
+              (std::vector<std::string>{
+                  "message: Berechnungsmodul meldet Warnungen oder Fehler, siehe Ursache und Abhilfe.",
+                  "message: Fatal  : L0 = 0 !",
+                  "message:   Ursache: H\x94he L0 ist null.",
+                  "message:   Abhilfe: L0 eingeben.",
+                  "message: Meldung ohne Beschreibung",
+                  "message:   Ursache: " + kNoDescription,
+                  "message: Warnung: sig.c > sig.zul !",
+                  "message:   Ursache: Spannung auf Block zu hoch.",
+                  "message:   Abhilfe: Anschlag vorsehen.",
+              }));
+}
+
 TEST_F(ErrorHelp, NoGuiRunsOpenNothing) {
     WriteDescriptions(kFileLines);
     t.ctx.shell.Parameters = {"ring.z13", "/I", "/nogui"};
