@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <sstream>
@@ -43,6 +44,24 @@ TEST(DirectoryCheck, WritableFolderLeavesNoProbeBehind) {
     EXPECT_FALSE(DirectoryWritable("/proc"));
     EXPECT_TRUE(DirectoryReadable(t.folder.Path().string()));
     EXPECT_FALSE(DirectoryReadable(t.folder / "missing"));
+}
+
+// The probe takes a name nobody else has: a file of the user's stays as it is, and so does every
+// other name in the folder.
+TEST(DirectoryCheck, ProbesLeaveTheUsersFilesAlone) {
+    TestContext t;
+    const std::string own = t.folder.Write("x.$$$", "the user's own");
+    const std::string other = t.folder.Write("TEST.$$$", "another");
+    EXPECT_TRUE(DirectoryWritable(t.folder.Path().string()));
+    CheckDirectories(t.ctx);
+    EXPECT_EQ(test::ReadFile(own), "the user's own");
+    EXPECT_EQ(test::ReadFile(other), "another");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(t.folder.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"TEST.$$$", "x.$$$"}));
+    EXPECT_TRUE(t.ui.Shown.empty());
 }
 
 TEST(RecentFiles, RoundTripKeepsFourEntriesAndSessionLine) {
