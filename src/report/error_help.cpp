@@ -56,7 +56,7 @@ struct Description {
 
 // The file's lines; nothing when it cannot be read.
 std::optional<std::vector<std::string>> ReadDescriptionLines(const std::string& path) {
-    std::optional<std::string> content = ReadWholeFile(path);
+    std::optional<std::string> content = ReadWholeFile(path, kErrorDescriptionSizeLimit);
     if (!content) return std::nullopt;
     return SplitLines(*content);
 }

@@ -109,6 +109,20 @@ TEST_F(ErrorHelp, MissingFileGivesEmptyTexts) {
     EXPECT_TRUE(t.ui.Shown.empty());
 }
 
+// No real description file comes near the limit; a larger one is treated as missing rather than
+// read into memory at every lookup.
+TEST_F(ErrorHelp, FileFarLargerThanAnyRealOneIsNotRead) {
+    std::vector<std::string> lines = kFileLines;
+    lines.push_back(std::string(kErrorDescriptionSizeLimit, 'x'));
+    WriteDescriptions(lines);
+    Post({"Fatal  : L0 = 0 !"});
+    EXPECT_EQ(GetMessageCause(t.ctx, 1), "");
+    EXPECT_EQ(GetMessageRemedy(t.ctx, 1), "");
+    lines.back().resize(100);
+    WriteDescriptions(lines);
+    EXPECT_EQ(GetMessageCause(t.ctx, 1), "H\x94he L0 ist null.");
+}
+
 TEST_F(ErrorHelp, FileNameInAnotherLetterCaseIsFound) {
     const std::string path = WriteDescriptions(kFileLines, "ZEL13.ERR");
     Post({"Fatal  : L0 = 0 !"});

@@ -85,6 +85,18 @@ TEST(RecentFiles, MissingFileGivesFourEmptyEntries) {
     for (const auto& entry : t.ctx.shell.RecentFiles) EXPECT_TRUE(entry.empty());
 }
 
+// A list is five short lines; one far larger is not read at all, at any start.
+TEST(RecentFiles, AListFarLargerThanAnyRealOneIsNotRead) {
+    const std::string list = "zel13 Session /data/\r\n/a/one.z13\r\n\r\n\r\n\r\n";
+    for (const bool tooLarge : {true, false}) {
+        TestContext t;
+        const std::size_t size = tooLarge ? kRecentListSizeLimit + 1 : kRecentListSizeLimit;
+        t.folder.Write("zel13.cff", list + std::string(size - list.size(), '\n'));
+        ReadRecentList(t.ctx);
+        EXPECT_EQ(t.ctx.shell.RecentFiles[0], tooLarge ? "" : "/a/one.z13");
+    }
+}
+
 TEST(RecentFiles, AddingMovesAnEqualEntryToTheTopIgnoringCase) {
     TestContext t;
     t.ctx.shell.RecentFiles = {"/a.z13", "/B.Z13", "/c.z13", "/d.z13"};
