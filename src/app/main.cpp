@@ -12,12 +12,12 @@
 #include "base/app_context.h"
 #include "base/batch_ui.h"
 #include "shell/command_line.h"
+#include "shell/exit_codes.h"
 #include "shell/startup.h"
 
 namespace {
 
-// Exit code of a window start on a machine without a display.
-constexpr int kExitNoDisplay = 2;
+using doza::kExitNoDisplay;
 
 std::string ProgramDirectory(const char* argv0) {
     std::error_code error;

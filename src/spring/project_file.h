@@ -2,6 +2,7 @@
 // drawing information and linked documents. One value per line, CP850 texts, CR LF line ends.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,10 @@
 namespace doza {
 
 struct AppContext;
+
+// No project file comes near this size (they hold a few kilobytes); a larger file is refused
+// before it is read.
+inline constexpr std::size_t kProjectFileSizeLimit = 4 << 20;
 
 // Loads the project file `name` (empty: ask with an open dialog), fetches the material row and
 // calculates. Returns false and sets AbortFlag on failure; a file that breaks off or holds a
