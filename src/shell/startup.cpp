@@ -176,7 +176,7 @@ std::optional<int> StartDesktop(AppContext& ctx, const std::vector<std::string>&
 
 std::string CurrentProjectFullName(const AppContext& ctx) {
     if (ctx.shell.CommandLineFileMode) return ctx.shell.CurrentFileName;
-    return WithBackslash(ctx.shell.CurrentDirectory) + ctx.shell.CurrentFileName + "." + kProjectExtension;
+    return ProjectFullName(ctx, ctx.shell.CurrentFileName);
 }
 
 void SavePrompt(AppContext& ctx) {

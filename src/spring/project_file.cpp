@@ -324,6 +324,14 @@ bool CanWriteProject(const std::string& fullName) {
 
 }  // namespace
 
+std::string CurrentNameOfFile(const std::string& path) {
+    const fs::path file(path);
+    const std::string stem = file.stem().string();
+    // A point in the stem would read as an extension later: such a file keeps its full name.
+    if (stem.find('.') != std::string::npos) return path;
+    return stem;
+}
+
 std::string ProjectFullName(const AppContext& ctx, const std::string& name) {
     if (name.find('.') != std::string::npos) return name;
     return WithBackslash(ctx.shell.CurrentDirectory) + name + "." + kProjectExtension;
@@ -437,7 +445,7 @@ bool LoadProject(AppContext& ctx, const std::string& name) {
         }
         const fs::path chosen(*choice);
         ctx.shell.CurrentDirectory = WithBackslash(chosen.parent_path().string());
-        ctx.shell.CurrentFileName = chosen.stem().string();
+        ctx.shell.CurrentFileName = CurrentNameOfFile(*choice);
         // The file chosen is the file read, whatever the letter case of its extension.
         fullName = *choice;
     } else {

@@ -36,6 +36,11 @@ bool CheckSaveTarget(AppContext& ctx, const std::string& fullName, bool askOverw
 // directory in front and ".z13" behind; any other name is taken as it is.
 std::string ProjectFullName(const AppContext& ctx, const std::string& name);
 
+// The current file name for a project file chosen by its path: the name without folder and
+// extension, or the whole path when the name holds a point of its own ("ring.v2.z13"), so that
+// saving and loading again address the same file.
+std::string CurrentNameOfFile(const std::string& path);
+
 // The template project `baseName`.z13 in `directory`, found without regard to letter case.
 std::optional<std::string> FindTemplateProject(const std::string& directory, const std::string& baseName);
 
