@@ -12,12 +12,12 @@
 #include "base/app_context.h"
 #include "base/batch_ui.h"
 #include "shell/command_line.h"
+#include "shell/exit_codes.h"
 #include "shell/startup.h"
 
 namespace {
 
-// Exit code of a window start on a machine without a display.
-constexpr int kExitNoDisplay = 2;
+using doza::kExitNoDisplay;
 
 std::string ProgramDirectory(const char* argv0) {
     std::error_code error;
@@ -60,7 +60,7 @@ using GuiEntry = int (*)(int, char**, const char*);
 
 int RunWindow(int argc, char** argv, const std::string& programDirectory) {
     const std::string modulePath = programDirectory + "/libdoza13_gui.so";
-    void* module = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen(modulePath.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!module) {
         std::cerr << "doza13: the window module cannot be loaded: " << dlerror() << '\n';
         return 1;

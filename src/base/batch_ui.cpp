@@ -27,4 +27,11 @@ bool BatchUi::InputText(const std::string& caption, const std::string& prompt, s
     return false;
 }
 
+// A choice nobody makes is named, so the run's ending is not a mystery.
+std::optional<int> BatchUi::ChooseEntry(const std::string& prompt, const std::vector<std::string>&, int,
+                                        int) {
+    Write("", prompt + " -> Abbrechen");
+    return std::nullopt;
+}
+
 }  // namespace doza

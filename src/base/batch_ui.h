@@ -17,6 +17,8 @@ public:
     Answer AskYesNoCancel(const std::string& question) override;
     bool InputText(const std::string& caption, const std::string& prompt, std::string& value,
                    int maxLength) override;
+    std::optional<int> ChooseEntry(const std::string& prompt, const std::vector<std::string>& entries,
+                                   int current, int helpNumber) override;
     bool IsInteractive() const override { return false; }
 
 private:

@@ -12,12 +12,29 @@
 
 namespace doza {
 
+namespace {
+
+// A file the user made read-only: no write permission bit at all, or none for this user. The
+// rename would replace it all the same, since only the folder's permission counts for that.
+bool WriteProtected(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return false;  // no such file yet
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT;
+}
+
+}  // namespace
+
 ReplacingFile::~ReplacingFile() { Discard(); }
 
 bool ReplacingFile::Open(const std::string& path) {
     Discard();
     path_ = path;
     error_.clear();
+    if (WriteProtected(path)) {
+        error_ = IoErrorText(EACCES, path);
+        return false;
+    }
     temporary_ = path + ".XXXXXX";
     fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
     if (fd_ < 0) {
@@ -66,6 +83,8 @@ bool ReplacingFile::Commit(Durability durability) {
     if (error_.empty() && durability == Durability::SyncBeforeRename && ::fsync(fd_) != 0) Fail(errno);
     if (::close(fd_) != 0) Fail(errno);
     fd_ = -1;
+    // The user may have protected the file while it was being written.
+    if (error_.empty() && WriteProtected(path_)) Fail(EACCES);
     if (error_.empty() && std::rename(temporary_.c_str(), path_.c_str()) != 0) Fail(errno);
     if (!error_.empty()) {
         ::unlink(temporary_.c_str());

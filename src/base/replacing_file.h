@@ -1,6 +1,7 @@
 // A file being written in place of another: bytes go to a unique temporary file beside the
 // target, which replaces the target only when everything was written, so a failure never
-// leaves half a file and never destroys the old one.
+// leaves half a file and never destroys the old one. A target the user made read-only is
+// never replaced.
 #pragma once
 
 #include <string>
@@ -20,7 +21,8 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Creates the temporary file; false (with Error()) when that is impossible.
+    // Creates the temporary file; false (with Error()) when that is impossible or the target
+    // is write-protected.
     bool Open(const std::string& path);
     bool IsOpen() const { return fd_ >= 0; }
 

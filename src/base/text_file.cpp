@@ -1,6 +1,7 @@
 // The shared routines that read and write the program's own text files (CP850, CR LF).
 #include "base/text_file.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,6 +44,37 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     buffer << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return buffer.str();
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t limit) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::is_regular_file(path, error)) {
+        const auto size = fs::file_size(path, error);
+        if (!error && size > limit) return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    // Read in pieces: a device or a pipe has no size to look at beforehand.
+    std::string content;
+    std::array<char, 1 << 16> piece;
+    while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+        content.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+        if (content.size() > limit) return std::nullopt;
+    }
+    if (in.bad()) return std::nullopt;
+    return content;
+}
+
+std::optional<std::string> ReadFirstLine(const std::string& path, std::size_t limit) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string line;
+    char c = 0;
+    while (line.size() < limit && in.get(c) && c != '\n') line += c;
+    if (in.bad()) return std::nullopt;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
 }
 
 std::optional<std::string> FindFileIgnoringCase(const std::string& folder, const std::string& name) {

@@ -20,6 +20,13 @@ std::string JoinCrLf(const std::vector<std::string>& lines);
 
 // Reads a whole file as bytes; nothing when it cannot be opened.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+// The same for a file of the program's own kind: nothing also when it is larger than `limit`
+// bytes, which is found out before it costs the memory to hold it.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t limit);
+
+// The file's first line without its line end, from no more than its first `limit` bytes;
+// nothing when the file cannot be opened. Tells a file's kind before the rest is read.
+std::optional<std::string> ReadFirstLine(const std::string& path, std::size_t limit);
 
 // The file `name` in `folder` as it lies there: the exact name first, then one that differs in
 // letter case only (files copied from systems that ignore case). Nothing when neither exists.

@@ -488,7 +488,7 @@ void ReadConfigurationText(Settings& settings, const std::string& content, const
 }
 
 bool ReadConfigurationFile(Settings& settings, const std::string& path) {
-    auto content = ReadWholeFile(path);
+    auto content = ReadWholeFile(path, kConfigurationSizeLimit);
     if (!content) return false;
     std::error_code error;
     ReadConfigurationText(settings, *content, fs::current_path(error).string());

@@ -5,6 +5,7 @@
 // shorter: reading stops where the file ends and everything not read keeps its default.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "config/settings.h"
@@ -13,6 +14,9 @@
 namespace doza {
 
 struct AppContext;
+
+// A configuration holds a few kilobytes; a file larger than this is not read, as if missing.
+inline constexpr std::size_t kConfigurationSizeLimit = 1 << 20;
 
 // "zel13.cfg".
 std::string ConfigurationFileName();
@@ -42,7 +46,8 @@ void ApplyScreenDefaults(Settings& settings);
 // checks; `workingDirectory` stands in for an empty data directory.
 void ReadConfigurationText(Settings& settings, const std::string& content, const std::string& workingDirectory);
 
-// Reads the file `path` into `settings`; false (nothing changed) when it cannot be read.
+// Reads the file `path` into `settings`; false (nothing changed) when it cannot be read or
+// is larger than any configuration.
 bool ReadConfigurationFile(Settings& settings, const std::string& path);
 
 // Reads the configuration into ctx.settings; a missing file leaves the first-start defaults

@@ -1,10 +1,11 @@
 // The start-up check of the configured directories, with defaults for empty ones.
 #include "config/directory_check.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "report/code_pages.h"
@@ -31,14 +32,13 @@ std::string DefaultTempDirectory() {
 }
 
 bool DirectoryWritable(const std::string& directory) {
-    const std::string probe = WithBackslash(FolderOrWorkingDirectory(directory)) + "x.$$$";
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << 'x';
-        if (!out.flush()) return false;
-    }
-    return std::remove(probe.c_str()) == 0;
+    // A name nobody else has: no file of the user's is touched, and runs started at the same
+    // time in one folder cannot remove each other's probe.
+    std::string probe = WithBackslash(FolderOrWorkingDirectory(directory)) + ".zel13-probe-XXXXXX";
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return ::unlink(probe.c_str()) == 0;
 }
 
 bool DirectoryReadable(const std::string& directory) {

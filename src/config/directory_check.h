@@ -7,7 +7,7 @@ namespace doza {
 
 struct AppContext;
 
-// A file "x.$$$" can be created in the folder and deleted again.
+// A new file can be created in the folder and deleted again (under a unique name).
 bool DirectoryWritable(const std::string& directory);
 // The folder exists and can be listed.
 bool DirectoryReadable(const std::string& directory);

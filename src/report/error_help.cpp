@@ -56,7 +56,7 @@ struct Description {
 
 // The file's lines; nothing when it cannot be read.
 std::optional<std::vector<std::string>> ReadDescriptionLines(const std::string& path) {
-    std::optional<std::string> content = ReadWholeFile(path);
+    std::optional<std::string> content = ReadWholeFile(path, kErrorDescriptionSizeLimit);
     if (!content) return std::nullopt;
     return SplitLines(*content);
 }
@@ -100,6 +100,19 @@ std::string FoldLineBreaks(const std::string& text) {
     }
     while (!folded.empty() && folded.back() == ' ') folded.pop_back();
     return folded;
+}
+
+// The summary where nobody can choose (batch runs): every message with its cause and remedy.
+void WriteSummary(AppContext& ctx) {
+    Ui& ui = ctx.ui();
+    ui.ShowMessage(kSummaryPrompt);
+    for (int n = 1; n <= static_cast<int>(ctx.messages.Lines.size()); ++n) {
+        ui.ShowMessage(ctx.messages.Lines[n - 1]);
+        if (const std::string cause = GetMessageCause(ctx, n); !cause.empty())
+            ui.ShowMessage("  Ursache: " + cause);
+        if (const std::string remedy = GetMessageRemedy(ctx, n); !remedy.empty())
+            ui.ShowMessage("  Abhilfe: " + remedy);
+    }
 }
 
 }  // namespace
@@ -197,6 +210,10 @@ void ShowMessageSummary(AppContext& ctx) {
     const std::vector<std::string>& lines = ctx.messages.Lines;
     if (lines.empty()) {
         ctx.ui().ShowInformation(kNoMessages);
+        return;
+    }
+    if (!ctx.ui().IsInteractive()) {
+        WriteSummary(ctx);
         return;
     }
     ctx.AbortFlag = false;

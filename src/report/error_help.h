@@ -2,6 +2,7 @@
 // lead the user through the messages after a calculation.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace doza {
@@ -11,6 +12,9 @@ struct Settings;
 
 // How many leading characters of a message line decide which description it gets.
 inline constexpr std::size_t kMessageKeyLength = 14;
+// The description file holds a few kilobytes and is read at every lookup; a file larger than
+// this is treated as missing.
+inline constexpr std::size_t kErrorDescriptionSizeLimit = 1 << 20;
 
 // Full name of the error description file in the help directory.
 std::string ErrorDescriptionFileName(const Settings& settings);

@@ -65,7 +65,7 @@ std::string ProjectNameForHeader(const AppContext& ctx) {
 
 void TabSeparatedHeader(AppContext& ctx) {
     RawLine(ctx, ProgramVersionTitle() + "\t" + TodayText(ctx.settings) + "\t" + TimeText());
-    RawLine(ctx, RemoveBlanks(ctx.textOutput.OutputFile));
+    RawLine(ctx, RemoveBlanks(FinalOutputFile(ctx)));
     for (const auto& remark : ctx.spring.RemarkLines) RawLine(ctx, remark);
     RawLine(ctx, " ");
 }

@@ -19,7 +19,6 @@
 #include "base/program_identity.h"
 #include "base/replacing_file.h"
 #include "base/text_file.h"
-#include "spring/project_file.h"
 
 namespace doza {
 
@@ -200,10 +199,18 @@ bool ConvertToWindowsFile(AppContext& ctx, const std::string& source, const std:
     return ReplaceFile(ctx, target, JoinCrLf(lines));
 }
 
-// The tab-separated report of a batch run: the project name with ".txt".
+// The tab-separated report of a batch run: the project name with ".txt". The current name is
+// without extension, so a point in it belongs to the name ("ring.v2"); only a name typed on
+// the command line carries the project extension, which it loses.
 std::string BatchReportName(const AppContext& ctx) {
-    fs::path name = ProjectFullName(ctx, ctx.shell.CurrentFileName);
-    return name.replace_extension(".txt").string();
+    const ShellState& shell = ctx.shell;
+    if (shell.CommandLineFileMode) return fs::path(shell.CurrentFileName).replace_extension(".txt").string();
+    return WithBackslash(shell.CurrentDirectory) + shell.CurrentFileName + ".txt";
+}
+
+// The file the spreadsheet export reads: "$$" and the number of the report.
+std::string SpreadsheetFileName(const AppContext& ctx, int number) {
+    return TempPath(ctx.settings, "$$" + std::to_string(number) + ".txt");
 }
 
 void FinishTarget(AppContext& ctx) {
@@ -231,8 +238,7 @@ void FinishTarget(AppContext& ctx) {
             break;
         case kTargetSpreadsheet:
             ++out.SpreadsheetCounter;
-            ConvertToWindowsFile(ctx, out.OutputFile,
-                                 TempPath(settings, "$$" + std::to_string(out.SpreadsheetCounter) + ".txt"));
+            ConvertToWindowsFile(ctx, out.OutputFile, SpreadsheetFileName(ctx, out.SpreadsheetCounter));
             if (out.DeleteWhenDone) RemoveFile(out.OutputFile);
             break;
         case kTargetHtml:
@@ -285,6 +291,14 @@ std::string WindowsText(const Settings& settings, const std::string& dosText) {
     for (std::size_t start = 0; start < dosText.size(); start += kCodePageTextLimit)
         converted += DosToWindows(settings, dosText.substr(start, kCodePageTextLimit));
     return converted;
+}
+
+std::string FinalOutputFile(const AppContext& ctx) {
+    const TextOutputState& out = ctx.textOutput;
+    if (out.TargetAsked) return out.OutputFile;
+    if (out.Target == kTargetBatchFile) return BatchReportName(ctx);
+    if (out.Target == kTargetSpreadsheet) return SpreadsheetFileName(ctx, out.SpreadsheetCounter + 1);
+    return out.OutputFile;
 }
 
 }  // namespace text_output_detail

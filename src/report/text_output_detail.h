@@ -17,6 +17,9 @@ void WriteBytes(AppContext& ctx, const std::string& bytes);
 void BodyLineWithoutBreak(AppContext& ctx, const std::string& text);
 // DOS to Windows code page for texts of any length.
 std::string WindowsText(const Settings& settings, const std::string& dosText);
+// The file the open report ends up in: for the tab-separated targets not the intermediate file
+// being written but the file it becomes when the output is finished.
+std::string FinalOutputFile(const AppContext& ctx);
 
 }  // namespace text_output_detail
 }  // namespace doza

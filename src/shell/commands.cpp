@@ -36,9 +36,7 @@ namespace {
 constexpr int kScreen = 3;
 constexpr int kAskDevice = 0;
 
-std::string CurrentFullName(const AppContext& ctx) {
-    return WithBackslash(ctx.shell.CurrentDirectory) + ctx.shell.CurrentFileName + "." + kProjectExtension;
-}
+std::string CurrentFullName(const AppContext& ctx) { return ProjectFullName(ctx, ctx.shell.CurrentFileName); }
 
 // Steps that end the command when AbortFlag is set.
 bool Aborted(const AppContext& ctx) { return ctx.AbortFlag; }
@@ -164,10 +162,10 @@ void FileOpenRecent(AppContext& ctx, int index) {
         return;
     }
     const fs::path path(entry);
-    ctx.shell.CurrentFileName = path.stem().string();
+    ctx.shell.CurrentFileName = CurrentNameOfFile(entry);
     ctx.shell.CurrentDirectory = WithBackslash(path.parent_path().string());
     ctx.shell.CommandLineFileMode = false;
-    if (!LoadProject(ctx, ctx.shell.CurrentFileName)) return;
+    if (!LoadProject(ctx, entry)) return;
     AddRecentFile(ctx, entry);
     ctx.shell.ModifiedFlag = false;
     ResultView(ctx);

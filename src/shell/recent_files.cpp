@@ -16,7 +16,7 @@ std::string RecentListPath(const AppContext& ctx) {
 
 void ReadRecentList(AppContext& ctx) {
     ctx.shell.RecentFiles = {};
-    auto content = ReadWholeFile(RecentListPath(ctx));
+    auto content = ReadWholeFile(RecentListPath(ctx), kRecentListSizeLimit);
     if (!content) return;
     auto lines = SplitLines(*content);
     // Line 1 is the session line.

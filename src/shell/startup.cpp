@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "cad/cad_layer.h"
+#include "cad/cad_state.h"
 #include "config/configuration_file.h"
 #include "config/directory_check.h"
 #include "drawing/spring_views.h"
@@ -16,6 +17,7 @@
 #include "base/app_context.h"
 #include "base/program_identity.h"
 #include "shell/commands.h"
+#include "shell/exit_codes.h"
 #include "shell/recent_files.h"
 #include "spring/calculation.h"
 #include "spring/project_file.h"
@@ -26,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The name without directory and extension.
+// The name without directory and extension; only the last extension goes ("ring.v2").
 std::string BaseName(const std::string& name) { return fs::path(name).stem().string(); }
 
 // The user login: the typed name is the user's sub-directory of the data directory.
@@ -48,22 +50,38 @@ bool UserLogin(AppContext& ctx) {
     return true;
 }
 
+// The exit code of a batch run after its output. A fatal calculation wrote nothing; with
+// "/NOGUI" its summary stayed shut, but the messages still say why.
+int BatchOutcome(AppContext& ctx, bool requestExists) {
+    if (ctx.messages.FatalFlag) {
+        if (HasSwitch(ctx.shell.Parameters, "/NOGUI"))
+            for (const auto& line : ctx.messages.Lines) ctx.ui().ShowMessage(line);
+        return kExitFatalCalculation;
+    }
+    if (!requestExists) return kExitNothingToWrite;
+    // Every failure of the output went through ReportError, which sets AbortFlag.
+    return ctx.AbortFlag ? kExitNotWritten : kExitWritten;
+}
+
 int BatchReportRun(AppContext& ctx, const CommandLine& commandLine) {
-    if (!LoadProject(ctx, commandLine.FileName)) return 1;
+    if (!LoadProject(ctx, commandLine.FileName)) return kExitNotLoaded;
     ctx.shell.CurrentFileName = BaseName(commandLine.FileName);
     ctx.settings.TextDevice = 9;
     ctx.settings.TextDeviceWindow = false;
     WriteResultsReport(ctx);
-    return 0;
+    return BatchOutcome(ctx, true);
 }
 
 int BatchCadRun(AppContext& ctx, const CommandLine& commandLine) {
-    if (!LoadProject(ctx, commandLine.FileName)) return 1;
+    if (!LoadProject(ctx, commandLine.FileName)) return kExitNotLoaded;
     ctx.shell.CurrentFileName = BaseName(commandLine.FileName);
     ctx.cad.BatchMode = true;
     DrawSpringViews(ctx, commandLine.CadDevice, commandLine.CadView);
     ctx.cad.BatchMode = false;
-    return 0;
+    // A view or device of 0 asks for a choice, which a batch run cannot make.
+    const bool requestExists = commandLine.CadDevice >= kCadDxf && commandLine.CadDevice <= kCadTextList &&
+                               commandLine.CadView >= kViewPlain && commandLine.CadView <= kViewForceLength;
+    return BatchOutcome(ctx, requestExists);
 }
 
 // Start with a project file named on the command line. Returns an exit code when the
@@ -158,7 +176,7 @@ std::optional<int> StartDesktop(AppContext& ctx, const std::vector<std::string>&
 
 std::string CurrentProjectFullName(const AppContext& ctx) {
     if (ctx.shell.CommandLineFileMode) return ctx.shell.CurrentFileName;
-    return WithBackslash(ctx.shell.CurrentDirectory) + ctx.shell.CurrentFileName + "." + kProjectExtension;
+    return ProjectFullName(ctx, ctx.shell.CurrentFileName);
 }
 
 void SavePrompt(AppContext& ctx) {

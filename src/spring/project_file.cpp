@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -44,6 +45,10 @@ const std::string kChangesMarkerWindows =
     "NDERUNGEN";
 const std::string kDocumentsMarker = "Dokumente";
 constexpr const char* kProjectFilter = "*.z13|*.z13";
+// A kilometre in millimetres; see IsNumberText.
+constexpr Real kLargestValue = 1e6L;
+// The first line is the dash line; more than this is not looked at to tell a project.
+constexpr std::size_t kFirstLineLimit = 4096;
 
 // A text inside a "|"-separated line cannot hold the separator either.
 std::string Field(const std::string& text, std::size_t limit = std::string::npos) {
@@ -57,6 +62,8 @@ bool IsDashLine(const std::string& line) {
     return !line.empty() && line.find_first_not_of('-') == std::string::npos;
 }
 
+// A number line holds a number no larger than a kilometre: no spring and no drawing comes near
+// it, and a larger value would fill every drawing with numbers of thousands of digits.
 bool IsNumberText(const std::string& text) {
     std::string number = Trim(text);
     if (auto comma = number.find(','); comma != std::string::npos) number[comma] = '.';
@@ -66,8 +73,8 @@ bool IsNumberText(const std::string& text) {
             return false;
     char* end = nullptr;
     errno = 0;
-    std::strtold(number.c_str(), &end);
-    return end != number.c_str() && *end == '\0' && errno != ERANGE;
+    const Real value = std::strtold(number.c_str(), &end);
+    return end != number.c_str() && *end == '\0' && errno != ERANGE && std::fabs(value) <= kLargestValue;
 }
 
 bool IsIntegerText(const std::string& text) {
@@ -317,6 +324,14 @@ bool CanWriteProject(const std::string& fullName) {
 
 }  // namespace
 
+std::string CurrentNameOfFile(const std::string& path) {
+    const fs::path file(path);
+    const std::string stem = file.stem().string();
+    // A point in the stem would read as an extension later: such a file keeps its full name.
+    if (stem.find('.') != std::string::npos) return path;
+    return stem;
+}
+
 std::string ProjectFullName(const AppContext& ctx, const std::string& name) {
     if (name.find('.') != std::string::npos) return name;
     return WithBackslash(ctx.shell.CurrentDirectory) + name + "." + kProjectExtension;
@@ -430,7 +445,7 @@ bool LoadProject(AppContext& ctx, const std::string& name) {
         }
         const fs::path chosen(*choice);
         ctx.shell.CurrentDirectory = WithBackslash(chosen.parent_path().string());
-        ctx.shell.CurrentFileName = chosen.stem().string();
+        ctx.shell.CurrentFileName = CurrentNameOfFile(*choice);
         // The file chosen is the file read, whatever the letter case of its extension.
         fullName = *choice;
     } else {
@@ -438,13 +453,17 @@ bool LoadProject(AppContext& ctx, const std::string& name) {
     }
 
     std::error_code error;
-    std::optional<std::string> content;
-    if (!fs::is_directory(fullName, error)) content = ReadWholeFile(fullName);
-    if (!content) {
+    std::optional<std::string> firstLine;
+    if (!fs::is_directory(fullName, error)) firstLine = ReadFirstLine(fullName, kFirstLineLimit);
+    if (!firstLine) {
         return ReportError(ctx, "Datei " + fullName + " nicht gefunden oder kein Zugriffsrecht !");
     }
-
-    const ProjectReadResult result = ReadProjectText(*content, ctx.spring, ctx.docs);
+    // The first line tells a project from any other file before the rest is read, and a file
+    // far larger than any project is none either.
+    std::optional<std::string> content;
+    if (IsDashLine(*firstLine)) content = ReadWholeFile(fullName, kProjectFileSizeLimit);
+    ProjectReadResult result;
+    if (content) result = ReadProjectText(*content, ctx.spring, ctx.docs);
     if (!result.isProject) {
         return ReportError(ctx, "Datei " + fullName + " ist keine Projektdatei !");
     }

@@ -2,6 +2,7 @@
 // drawing information and linked documents. One value per line, CP850 texts, CR LF line ends.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,10 @@
 namespace doza {
 
 struct AppContext;
+
+// No project file comes near this size (they hold a few kilobytes); a larger file is refused
+// before it is read.
+inline constexpr std::size_t kProjectFileSizeLimit = 4 << 20;
 
 // Loads the project file `name` (empty: ask with an open dialog), fetches the material row and
 // calculates. Returns false and sets AbortFlag on failure; a file that breaks off or holds a
@@ -30,6 +35,11 @@ bool CheckSaveTarget(AppContext& ctx, const std::string& fullName, bool askOverw
 // The name a project is saved under or loaded from: a name without "." gets the current
 // directory in front and ".z13" behind; any other name is taken as it is.
 std::string ProjectFullName(const AppContext& ctx, const std::string& name);
+
+// The current file name for a project file chosen by its path: the name without folder and
+// extension, or the whole path when the name holds a point of its own ("ring.v2.z13"), so that
+// saving and loading again address the same file.
+std::string CurrentNameOfFile(const std::string& path);
 
 // The template project `baseName`.z13 in `directory`, found without regard to letter case.
 std::optional<std::string> FindTemplateProject(const std::string& directory, const std::string& baseName);

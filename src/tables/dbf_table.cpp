@@ -1,12 +1,12 @@
 // The one open dBase table: opening, moving, reading and writing fields, appending, closing.
 #include "tables/dbf_table.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -44,15 +44,11 @@ bool IsReadable(const std::string& path) {
     return static_cast<bool>(in);
 }
 
-// The DBF folder accepts new files: "TEST.$$$" is created, written and removed again.
+// The DBF folder accepts new files. The system is asked rather than a file tried: the folder is
+// the program's own unless configured otherwise, and a run writes nothing there.
 bool FolderWritable(const std::string& folder) {
-    const std::string testFile = WithBackslash(folder) + "TEST.$$$";
-    std::FILE* file = std::fopen(testFile.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fputs("DBF Write Check\r\n", file) >= 0;
-    const bool closed = std::fclose(file) == 0;
-    std::remove(testFile.c_str());
-    return written && closed;
+    const std::string path = folder.empty() ? "." : folder;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 // The read-only attribute: no write permission bit at all, or no write access for this user.

@@ -88,5 +88,41 @@ TEST(ReplacingFile, ReadOnlyFolderAsksToRemoveTheWriteProtection) {
     EXPECT_TRUE(FilesBeside(path).empty());
 }
 
+// A file the user made read-only is kept as it is, with its permissions, by the super-user too;
+// it may also be made read-only while the new version is being written.
+TEST(ReplacingFile, ReadOnlyTargetIsRefusedAndKept) {
+    for (const bool protectBeforeOpen : {true, false}) {
+        SCOPED_TRACE(protectBeforeOpen ? "read-only before" : "made read-only while writing");
+        TempFolder folder;
+        const std::string path = folder.Write("ring.txt", "old");
+        if (protectBeforeOpen) fs::permissions(path, fs::perms(0444));
+        ReplacingFile file;
+        const bool opened = file.Open(path);
+        EXPECT_EQ(opened, !protectBeforeOpen);
+        if (opened) {
+            file.Write("new");
+            fs::permissions(path, fs::perms(0444));
+            EXPECT_FALSE(file.Commit());
+        }
+        EXPECT_EQ(file.Error(), "Schreibschutz entfernen !  (" + path + ")");
+        EXPECT_EQ(ReadFile(path), "old");
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(0444));
+        EXPECT_TRUE(FilesBeside(path).empty());
+    }
+    // An ordinary user whose folder takes new files still cannot replace a file without write
+    // permission for him.
+    TempFolder folder;
+    fs::permissions(folder.Path(), fs::perms(0777));
+    const std::string path = folder.Write("ring.txt", "old");
+    fs::permissions(path, fs::perms(0644));
+    ReplacingFile file;
+    {
+        OrdinaryUserRights user;
+        EXPECT_FALSE(file.Open(path));
+    }
+    EXPECT_EQ(file.Error(), "Schreibschutz entfernen !  (" + path + ")");
+    EXPECT_EQ(ReadFile(path), "old");
+}
+
 }  // namespace
 }  // namespace doza::test

@@ -574,6 +574,19 @@ TEST(ConfigurationFile, OlderShorterFilesLeaveTheRestAtDefault) {
     EXPECT_EQ(titleOnly, defaults);
 }
 
+// A configuration is a few kilobytes; a file far larger is not read, as if there were none.
+TEST(ConfigurationFile, AFileFarLargerThanAnyRealOneIsNotRead) {
+    const std::string text = WithValue(ConfigurationText(Settings{}), "Dezimalstellen", "5");
+    for (const bool tooLarge : {true, false}) {
+        TestContext t;
+        const std::size_t size = tooLarge ? kConfigurationSizeLimit + 1 : kConfigurationSizeLimit;
+        const std::string path = t.folder.Write("zel13.cfg", text + std::string(size - text.size(), '\n'));
+        Settings settings;
+        EXPECT_EQ(ReadConfigurationFile(settings, path), !tooLarge);
+        EXPECT_EQ(settings.DecimalPlaces, tooLarge ? Settings{}.DecimalPlaces : 5);
+    }
+}
+
 TEST(ConfigurationFile, MissingFileGivesFirstStartDefaults) {
     TestContext t;
     t.ctx.settings.ScreenWidth = 1920;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "shell/exit_codes.h"
 #include "support/external_tools.h"
 #include "support/test_context.h"
 
@@ -87,8 +88,8 @@ TEST(BatchCadErrors, UnknownViewAndMissingProjectLeaveNoFile) {
         std::vector<std::string> arguments;
         int exitCode;
     } cases[] = {
-        {{"ring.z13", "/CAD1:10", "/NOGUI"}, 0},
-        {{"missing.z13", "/CAD1:1", "/NOGUI"}, 1},
+        {{"ring.z13", "/CAD1:10", "/NOGUI"}, kExitNothingToWrite},
+        {{"missing.z13", "/CAD1:1", "/NOGUI"}, kExitNotLoaded},
     };
     for (const auto& c : cases) {
         const auto run = test::RunProgram(c.arguments, work.Path().string());

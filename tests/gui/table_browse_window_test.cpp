@@ -408,9 +408,13 @@ TEST(TableBrowseWindow, ReadOnlyTablesAreEditedAsACopyWithANotice) {
         SCOPED_TRACE(c.name);
         MaterialFolder m;
         const std::string before = test::ReadFile(m.table);
+        std::optional<test::OrdinaryUserRights> ordinaryUser;
         if (c.folder) {
-            fs::create_directory(m.dbf + "/TEST.$$$");  // the write check fails even for the super-user
-            fs::permissions(m.dbf, fs::perms::owner_read | fs::perms::owner_exec);
+            // Readable for everyone, writable for nobody.
+            fs::permissions(m.dbf, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+            fs::permissions(m.t.folder.Path(), fs::perms::all);  // the temp folder takes the copy
+            ordinaryUser.emplace();  // a read-only folder stops only an ordinary user
         } else {
             fs::permissions(m.table, fs::perms::owner_read | fs::perms::group_read);
         }
@@ -422,6 +426,7 @@ TEST(TableBrowseWindow, ReadOnlyTablesAreEditedAsACopyWithANotice) {
             Button(w, "Button_ok")->click();
         });
         DatabaseMaterial(m.t.ctx);
+        ordinaryUser.reset();
         fs::permissions(m.dbf, fs::perms::owner_all);
         EXPECT_EQ(test::ReadFile(m.table), before);
         ASSERT_TRUE(DbfOpenPath(m.t.ctx, m.t.folder / "zel9wst.dbf"));  // the copy in the temp folder

@@ -109,6 +109,20 @@ TEST_F(ErrorHelp, MissingFileGivesEmptyTexts) {
     EXPECT_TRUE(t.ui.Shown.empty());
 }
 
+// No real description file comes near the limit; a larger one is treated as missing rather than
+// read into memory at every lookup.
+TEST_F(ErrorHelp, FileFarLargerThanAnyRealOneIsNotRead) {
+    std::vector<std::string> lines = kFileLines;
+    lines.push_back(std::string(kErrorDescriptionSizeLimit, 'x'));
+    WriteDescriptions(lines);
+    Post({"Fatal  : L0 = 0 !"});
+    EXPECT_EQ(GetMessageCause(t.ctx, 1), "");
+    EXPECT_EQ(GetMessageRemedy(t.ctx, 1), "");
+    lines.back().resize(100);
+    WriteDescriptions(lines);
+    EXPECT_EQ(GetMessageCause(t.ctx, 1), "H\x94he L0 ist null.");
+}
+
 TEST_F(ErrorHelp, FileNameInAnotherLetterCaseIsFound) {
     const std::string path = WriteDescriptions(kFileLines, "ZEL13.ERR");
     Post({"Fatal  : L0 = 0 !"});
@@ -328,6 +342,27 @@ TEST_F(ErrorHelp, SummaryWithoutMessagesSaysSo) {
     t.ui.Shown.clear();
     ShowMessageList(t.ctx);
     EXPECT_EQ(t.ui.Shown, std::vector<std::string>{"info: Berechnung erfolgreich ohne Fehlermeldungen"});
+}
+
+// Where nobody can choose, the summary is written out: every message with its cause and remedy.
+TEST_F(ErrorHelp, SummaryWithoutAPersonListsCauseAndRemedyOfEveryMessage) {
+    WriteDescriptions(kFileLines);
+    t.ui.Interactive = false;
+    Post({"Fatal  : L0 = 0 !", "Meldung ohne Beschreibung", "Warnung: sig.c > sig.zul !"});
+    ShowMessageSummary(t.ctx);
+    EXPECT_TRUE(t.ui.ChoicesShown.empty());
+    EXPECT_EQ(t.ui.Shown,
+              (std::vector<std::string>{
+                  "message: Berechnungsmodul meldet Warnungen oder Fehler, siehe Ursache und Abhilfe.",
+                  "message: Fatal  : L0 = 0 !",
+                  "message:   Ursache: H\x94he L0 ist null.",
+                  "message:   Abhilfe: L0 eingeben.",
+                  "message: Meldung ohne Beschreibung",
+                  "message:   Ursache: " + kNoDescription,
+                  "message: Warnung: sig.c > sig.zul !",
+                  "message:   Ursache: Spannung auf Block zu hoch.",
+                  "message:   Abhilfe: Anschlag vorsehen.",
+              }));
 }
 
 TEST_F(ErrorHelp, NoGuiRunsOpenNothing) {

@@ -289,6 +289,18 @@ TEST(ProjectFile, ShortenedOrDamagedFilesKeepWhatWasReadAndSaySo) {
              EXPECT_EQ(c.docs.Info.FreeTextCount, 2u);
              EXPECT_TRUE(c.docs.Documents[0].File.empty());
          }},
+        // Finite numbers far beyond any spring would make every drawing a file of huge numbers.
+        {"free height beyond any spring", [](const std::string& f) { return ReplaceLine(f, 15, "1e4900"); },
+         15,
+         [](const AppContext& c) {
+             EXPECT_EQ(c.spring.N, 4);
+             EXPECT_LT(c.spring.L0, 1e6L);
+         }},
+        {"diameter beyond any spring", [](const std::string& f) { return ReplaceLine(f, 9, "-1e300"); }, 9,
+         [](const AppContext& c) { EXPECT_GT(c.spring.De, -1e6L); }},
+        {"free text far off the sheet",
+         [](const std::string& f) { return ReplaceLine(f, 41, "12.5|1e4900|3.5|0|Text||"); }, 41,
+         [](const AppContext& c) { EXPECT_EQ(c.docs.Info.FreeTextCount, 0u); }},
         {"last line missing", [](const std::string& f) { return FirstLines(f, 59); }, 60,
          [](const AppContext& c) {
              EXPECT_EQ(c.docs.Documents[0].File, "/home/x/ring.pdf");
@@ -308,6 +320,36 @@ TEST(ProjectFile, ShortenedOrDamagedFilesKeepWhatWasReadAndSaySo) {
                              std::to_string(c.failedLine) + ") !"));
         c.check(t.ctx);
     }
+}
+
+// A kilometre is the largest value a project file may hold; no spring or drawing comes near it.
+TEST(ProjectFile, ValuesUpToAKilometreAreRead) {
+    SpringRecord spring;
+    DocumentationData docs;
+    const ProjectReadResult result =
+        ReadProjectText(ReplaceLine(KnownSpringFile(), 15, "1000000"), spring, docs);
+    EXPECT_TRUE(result.complete) << result.failedLine;
+    EXPECT_EQ(spring.L0, 1e6L);
+}
+
+// A file far larger than any project is refused before it is read; so is one whose first line
+// is no project's, however large it is.
+TEST(ProjectFile, FilesFarLargerThanAnyProjectAreRefused) {
+    const std::string project = KnownSpringFile();
+    const std::string padding(kProjectFileSizeLimit, '\n');
+    for (const std::string& content : {project + padding, padding + project}) {
+        TestContext t;
+        t.ctx.spring.De = 50;
+        const std::string path = t.folder.Write("huge.z13", content);
+        EXPECT_FALSE(LoadProject(t.ctx, path));
+        EXPECT_TRUE(t.ctx.AbortFlag);
+        EXPECT_EQ(t.ui.Shown, std::vector<std::string>{"error: Datei " + path + " ist keine Projektdatei !"});
+        EXPECT_EQ(t.ctx.spring.De, 50);
+    }
+    TestContext t;
+    const std::string path =
+        t.folder.Write("big.z13", project + std::string(kProjectFileSizeLimit - project.size(), '\n'));
+    EXPECT_TRUE(LoadProject(t.ctx, path)) << (t.ui.Shown.empty() ? "" : t.ui.Shown.back());
 }
 
 TEST(ProjectFile, FilesThatAreNoProjectChangeNothing) {

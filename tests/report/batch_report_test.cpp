@@ -7,6 +7,7 @@
 #include "report/number_format.h"
 #include "report_support.h"
 #include "base/text_file.h"
+#include "shell/exit_codes.h"
 #include "spring/project_file.h"
 #include "support/write_faults.h"
 
@@ -47,6 +48,7 @@ TEST(BatchReport, WritesTheReportOfTheShippedExampleInTheWorkingFolder) {
     const auto lines = SplitLines(report);
     ASSERT_GT(lines.size(), 10u);
     EXPECT_TRUE(lines[0].starts_with("ZEL13 - Wellfedern V1.8\t"));
+    EXPECT_EQ(lines[1], "ring.txt");  // the file the report is read from
     auto has = [&](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     };
@@ -68,10 +70,23 @@ TEST(BatchReport, FatalSpringWritesNothing) {
     for (const auto& arguments :
          std::vector<std::vector<std::string>>{{"fatal.z13", "/I", "/NOGUI"}, {"fatal.z13", "/I"}}) {
         const ProgramRun run = f.Run(arguments);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.exitCode, kExitFatalCalculation) << run.err;
         EXPECT_FALSE(fs::exists(f.work.Path() / "fatal.txt")) << arguments.size();
         EXPECT_FALSE(HasFileStartingWith(f.temp.Path(), "$$$"));
     }
+}
+
+// Only the project extension is taken off a name with points: "ring.v2.z13" is not "ring.z13".
+TEST(BatchReport, ADottedProjectNameKeepsItsPoints) {
+    BatchFolder f;
+    fs::copy_file(SourceDataFile("examples/ring.z13"), f.work.Path() / "ring.v2.z13");
+    f.work.Write("ring.txt", "the report of ring.z13");
+    const ProgramRun run = f.Run({"ring.v2.z13", "/I", "/NOGUI"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadFile(f.work / "ring.txt"), "the report of ring.z13");
+    const auto lines = SplitLines(ReadFile(f.work / "ring.v2.txt"));
+    ASSERT_GT(lines.size(), 2u) << run.err;
+    EXPECT_EQ(lines[1], "ring.v2.txt");
 }
 
 TEST(BatchReport, ReplacesAnOlderReport) {

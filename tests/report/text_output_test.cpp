@@ -429,6 +429,9 @@ TEST(SpreadsheetTarget, NumbersItsFilesAndRemovesTheIntermediateOnes) {
                          "endurchmesser\tDe\tmm\t   32,00"));
     EXPECT_TRUE(fs::exists(t.Temp("$$2.txt")));
     EXPECT_TRUE(FilesStartingWith(t.folder.Path(), "$$$").empty());
+    // The second line names the file the report is read from, not the intermediate one.
+    for (const char* name : {"$$1.txt", "$$2.txt"})
+        EXPECT_EQ(SplitLines(ReadFile(t.Temp(name)))[1], t.Temp(name));
 }
 
 TEST(PrintTextFile, MissingFileIsNamed) {

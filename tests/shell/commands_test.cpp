@@ -198,6 +198,25 @@ TEST(RecentFiles, OpenedFilesGoToTheTopOnceAndAMissingOneIsRemoved) {
     EXPECT_EQ(RecentItemCaption(d.t.ctx, 1), "");
 }
 
+TEST(RecentFiles, ADottedNameIsReopenedAndSavedAsTheSameFile) {
+    Desk d;
+    const std::string dotted = d.t.folder.Write("ring.v2.z13", test::ReadFile(d.ring));
+    d.t.ui.FileChoices = {dotted};
+    RunMenuCommand(d.t.ctx, "mi_fileOpen");
+    ASSERT_FALSE(d.t.ctx.AbortFlag);
+    EXPECT_EQ(d.t.ctx.shell.RecentFiles[0], dotted);
+    d.t.ctx.spring.De = 35;
+    RunMenuCommand(d.t.ctx, "mi_FileSave");
+    EXPECT_FALSE(d.t.ctx.AbortFlag);
+    EXPECT_FALSE(fs::exists(d.t.folder / "ring.v2"));
+    d.t.ctx.spring.De = 30;
+    RunMenuCommand(d.t.ctx, "mi_file1");
+    EXPECT_FALSE(d.t.ctx.AbortFlag);
+    EXPECT_EQ(d.t.ctx.spring.De, 35);
+    EXPECT_EQ(d.t.ctx.shell.RecentFiles[0], dotted);
+    EXPECT_EQ(d.t.ctx.shell.RecentFiles[1], "");
+}
+
 TEST(RecentFiles, LongNamesAreShortenedBetweenTheFirstAndLastSeparator) {
     const std::string sixty = "C:\\" + std::string(44, 'x') + "\\spring.z13";
     ASSERT_EQ(sixty.size(), 58u);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <sstream>
@@ -45,6 +46,24 @@ TEST(DirectoryCheck, WritableFolderLeavesNoProbeBehind) {
     EXPECT_FALSE(DirectoryReadable(t.folder / "missing"));
 }
 
+// The probe takes a name nobody else has: a file of the user's stays as it is, and so does every
+// other name in the folder.
+TEST(DirectoryCheck, ProbesLeaveTheUsersFilesAlone) {
+    TestContext t;
+    const std::string own = t.folder.Write("x.$$$", "the user's own");
+    const std::string other = t.folder.Write("TEST.$$$", "another");
+    EXPECT_TRUE(DirectoryWritable(t.folder.Path().string()));
+    CheckDirectories(t.ctx);
+    EXPECT_EQ(test::ReadFile(own), "the user's own");
+    EXPECT_EQ(test::ReadFile(other), "another");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(t.folder.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"TEST.$$$", "x.$$$"}));
+    EXPECT_TRUE(t.ui.Shown.empty());
+}
+
 TEST(RecentFiles, RoundTripKeepsFourEntriesAndSessionLine) {
     TestContext t;
     t.ctx.shell.CurrentDirectory = "/data/user/";
@@ -64,6 +83,18 @@ TEST(RecentFiles, MissingFileGivesFourEmptyEntries) {
     t.ctx.shell.RecentFiles = {"x", "y", "z", "w"};
     ReadRecentList(t.ctx);
     for (const auto& entry : t.ctx.shell.RecentFiles) EXPECT_TRUE(entry.empty());
+}
+
+// A list is five short lines; one far larger is not read at all, at any start.
+TEST(RecentFiles, AListFarLargerThanAnyRealOneIsNotRead) {
+    const std::string list = "zel13 Session /data/\r\n/a/one.z13\r\n\r\n\r\n\r\n";
+    for (const bool tooLarge : {true, false}) {
+        TestContext t;
+        const std::size_t size = tooLarge ? kRecentListSizeLimit + 1 : kRecentListSizeLimit;
+        t.folder.Write("zel13.cff", list + std::string(size - list.size(), '\n'));
+        ReadRecentList(t.ctx);
+        EXPECT_EQ(t.ctx.shell.RecentFiles[0], tooLarge ? "" : "/a/one.z13");
+    }
 }
 
 TEST(RecentFiles, AddingMovesAnEqualEntryToTheTopIgnoringCase) {

@@ -49,12 +49,34 @@ TestContext::TestContext() {
     ctx.settings.HelpDirectory = DOZA_PROGRAM_DIR;
 }
 
-ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& workingDirectory,
-                      const std::vector<std::string>& extraEnvironment) {
-    TempFolder capture;
-    const std::string outPath = capture / "out";
-    const std::string errPath = capture / "err";
+namespace {
 
+// The environment of the test process with the extra entries: "NAME=value" replaces the
+// variable, a bare "NAME" removes it.
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& extraEnvironment) {
+    auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    std::vector<std::string> envStrings;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool overridden = false;
+        for (const auto& extra : extraEnvironment) overridden = overridden || nameOf(extra) == nameOf(entry);
+        if (!overridden) envStrings.push_back(entry);
+    }
+    for (const auto& extra : extraEnvironment)
+        if (extra.find('=') != std::string::npos) envStrings.push_back(extra);
+    return envStrings;
+}
+
+// One run of the program, started but not yet waited for; its output goes to files.
+struct StartedRun {
+    TempFolder capture;
+    pid_t pid = -1;
+};
+
+void Start(StartedRun& run, const std::vector<std::string>& arguments, const std::string& workingDirectory,
+           std::vector<std::string> envStrings) {
+    const std::string outPath = run.capture / "out";
+    const std::string errPath = run.capture / "err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -67,33 +89,44 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::stri
     std::vector<char*> argv;
     for (auto& a : argvStrings) argv.push_back(a.data());
     argv.push_back(nullptr);
-
-    // "NAME=value" replaces the variable, a bare "NAME" removes it.
-    auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
-    std::vector<std::string> envStrings;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        bool overridden = false;
-        for (const auto& extra : extraEnvironment) overridden = overridden || nameOf(extra) == nameOf(entry);
-        if (!overridden) envStrings.push_back(entry);
-    }
-    for (const auto& extra : extraEnvironment)
-        if (extra.find('=') != std::string::npos) envStrings.push_back(extra);
     std::vector<char*> envp;
     for (auto& e : envStrings) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    ProgramRun run;
     pid_t pid = 0;
-    if (posix_spawn(&pid, DOZA_PROGRAM, &actions, nullptr, argv.data(), envp.data()) == 0) {
+    if (posix_spawn(&pid, DOZA_PROGRAM, &actions, nullptr, argv.data(), envp.data()) == 0) run.pid = pid;
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+ProgramRun Finish(StartedRun& started) {
+    ProgramRun run;
+    if (started.pid > 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        waitpid(started.pid, &status, 0);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = ReadFile(outPath);
-    run.err = ReadFile(errPath);
+    run.out = ReadFile(started.capture / "out");
+    run.err = ReadFile(started.capture / "err");
     return run;
+}
+
+}  // namespace
+
+ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& workingDirectory,
+                      const std::vector<std::string>& extraEnvironment) {
+    return RunProgramsAtOnce({arguments}, workingDirectory, extraEnvironment).front();
+}
+
+std::vector<ProgramRun> RunProgramsAtOnce(const std::vector<std::vector<std::string>>& argumentLists,
+                                          const std::string& workingDirectory,
+                                          const std::vector<std::string>& extraEnvironment) {
+    const std::vector<std::string> envStrings = ChildEnvironment(extraEnvironment);
+    std::vector<StartedRun> started(argumentLists.size());
+    for (std::size_t i = 0; i < argumentLists.size(); ++i)
+        Start(started[i], argumentLists[i], workingDirectory, envStrings);
+    std::vector<ProgramRun> runs;
+    for (auto& run : started) runs.push_back(Finish(run));
+    return runs;
 }
 
 std::string ReadFile(const std::string& path) {

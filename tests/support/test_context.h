@@ -49,6 +49,12 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& workingDirectory,
                       const std::vector<std::string>& extraEnvironment = {});
 
+// Starts one run of the built program for each list of arguments, all before any is waited for,
+// so that they run at the same time; the results in the order of `argumentLists`.
+std::vector<ProgramRun> RunProgramsAtOnce(const std::vector<std::vector<std::string>>& argumentLists,
+                                          const std::string& workingDirectory,
+                                          const std::vector<std::string>& extraEnvironment = {});
+
 // Reads a whole file (empty when missing).
 std::string ReadFile(const std::string& path);
 

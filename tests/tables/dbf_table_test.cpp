@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "support/test_context.h"
@@ -28,6 +29,12 @@ struct TableFolder {
         t.ctx.settings.TempDirectory = temp;
         EXPECT_TRUE(MakeNumberedTable(t.ctx, dbf + "/" + name, count));
     }
+    // An ordinary user may enter the folders and write into the temp folder.
+    void OpenToOrdinaryUsers() const {
+        fs::permissions(t.folder.Path(), fs::perms(0755));
+        fs::permissions(dbf, fs::perms(0755));
+        fs::permissions(temp, fs::perms(0777));
+    }
 };
 
 TEST(DbfOpen, AddsTheExtensionOnlyToANameWithoutPoint) {
@@ -49,11 +56,14 @@ TEST(DbfOpen, AddsTheExtensionOnlyToANameWithoutPoint) {
 
 TEST(DbfOpen, ReadOnlyFolderIsWorkedOnAsACopyWithItsNotice) {
     TableFolder f;
-    // "TEST.$$$" taken by a folder makes the write check fail even for the super-user.
-    fs::create_directory(f.dbf + "/TEST.$$$");
     f.t.folder.Write("dbf/printout.dbt", "memo");
-    fs::permissions(f.dbf, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool opened = DbfOpen(f.t.ctx, "printout");
+    f.OpenToOrdinaryUsers();
+    fs::permissions(f.dbf, fs::perms(0555));
+    bool opened = false;
+    {
+        OrdinaryUserRights user;
+        opened = DbfOpen(f.t.ctx, "printout");
+    }
     fs::permissions(f.dbf, fs::perms::owner_all);
     ASSERT_TRUE(opened);
     EXPECT_EQ(f.t.ctx.table.Path, f.temp + "/printout.dbf");
@@ -79,11 +89,30 @@ TEST(DbfOpen, ReadOnlyFileIsCopiedAndTheCopyIsWritable) {
 
 TEST(DbfOpen, ACopyThatCannotBeMadeAborts) {
     TableFolder f;
-    fs::create_directory(f.dbf + "/TEST.$$$");
+    f.OpenToOrdinaryUsers();
+    fs::permissions(f.dbf, fs::perms(0555));
     f.t.ctx.settings.TempDirectory = f.dbf;  // the copy would replace the original
-    EXPECT_FALSE(DbfOpen(f.t.ctx, "printout"));
+    {
+        OrdinaryUserRights user;
+        EXPECT_FALSE(DbfOpen(f.t.ctx, "printout"));
+    }
+    fs::permissions(f.dbf, fs::perms::owner_all);
     EXPECT_TRUE(f.t.ctx.AbortFlag);
     EXPECT_FALSE(f.t.ctx.table.IsOpen);
+}
+
+// Whether the folder takes new files is asked of the system: nothing is written into it, which
+// matters because it is the program's own folder unless configured otherwise.
+TEST(DbfOpen, TheFolderIsNotWrittenToFindOutWhetherItIsWritable) {
+    TableFolder f;
+    const std::string own = f.t.folder.Write("dbf/TEST.$$$", "the user's own");
+    // Creating and removing a file would set the folder's modification time to now.
+    const auto lastYear = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    fs::last_write_time(f.dbf, lastYear);
+    ASSERT_TRUE(DbfOpen(f.t.ctx, "printout"));
+    DbfClose(f.t.ctx);
+    EXPECT_EQ(fs::last_write_time(f.dbf), lastYear);
+    EXPECT_EQ(ReadFile(own), "the user's own");
 }
 
 TEST(DbfGoto, BeyondTheEndTakesTheLastRecordAndLogsIt) {
