@@ -58,7 +58,7 @@ int BatchCadRun(AppContext& ctx, const CommandLine& commandLine) {
     if (!LoadProject(ctx, commandLine.FileName)) return 1;
     ctx.shell.CurrentFileName = BaseName(commandLine.FileName);
     ctx.cad.BatchMode = true;
-    DrawSpringViews(ctx, commandLine.CadDevice, commandLine.CadView);
+    DrawSpringViews(ctx, CadDeviceOfNumber(commandLine.CadDevice), commandLine.CadView);
     ctx.cad.BatchMode = false;
     return 0;
 }
@@ -73,7 +73,7 @@ std::optional<int> ProjectFileStart(AppContext& ctx, const CommandLine& commandL
     }
     ctx.shell.ErrorBoxesEnabled = false;
     const bool loaded = LoadProject(ctx, commandLine.FileName);
-    DrawSpringViews(ctx, 3, 3);
+    DrawSpringViews(ctx, CadDevice::Screen, kViewQuick);
     ctx.shell.CommandLineFileMode = true;
     ctx.shell.ErrorBoxesEnabled = true;
     if (!loaded) {

@@ -39,7 +39,7 @@ std::vector<std::pair<int, std::string>> Joined(const Parts&... parts) {
 
 // The drawing records the screen got from `draw` (attributes left out).
 std::vector<std::string> ScreenShapes(TestContext& t, const std::function<void(AppContext&)>& draw) {
-    CadOpenDrawing(t.ctx, 3);
+    CadOpenDrawing(t.ctx, CadDevice::Screen);
     EXPECT_FALSE(t.ctx.AbortFlag);
     const std::size_t start = t.ctx.display.Records.size();
     draw(t.ctx);
@@ -54,7 +54,7 @@ std::vector<std::string> ScreenShapes(TestContext& t, const std::function<void(A
 
 TEST(BlockFiles, RecordingWritesEntityRecordsOnly) {
     TestContext t;
-    CadOpenDrawing(t.ctx, 3);
+    CadOpenDrawing(t.ctx, CadDevice::Screen);
     CadBeginBlocks(t.ctx);
     CadSetLayer(t.ctx, 2);
     CadBeginBlock(t.ctx, "MARK");
@@ -123,7 +123,7 @@ TEST(BlockFiles, LayerNamesSelectTheirLayers) {
     t.ctx.settings.LayerColors = {2, 2, 2, 3, 6};  // layer 5: CAD colour 6, palette 13
     t.folder.Write("$B.dx$", BlockFile(Joined(LineRecord("KANTE", 0, 0, 1, 0), LineRecord("MITTE", 0, 0, 1, 0),
                                               LineRecord("17", 0, 0, 1, 0), LineRecord("UNBEKANNT", 0, 0, 1, 0))));
-    CadOpenDrawing(t.ctx, 3);
+    CadOpenDrawing(t.ctx, CadDevice::Screen);
     CadSetLayer(t.ctx, 4);
     const std::size_t start = t.ctx.display.Records.size();
     CadInsert(t.ctx, "B", 0, 0, 0, 1, 1);
@@ -201,7 +201,7 @@ TEST(BlockFiles, MissingBlockFileSetsAbortFlag) {
 TEST(BlockFiles, BlockFileThatCannotBeCreatedSkipsTheBlock) {
     TestContext t;
     t.ctx.settings.TempDirectory = t.folder / "missing";
-    CadOpenDrawing(t.ctx, 3);
+    CadOpenDrawing(t.ctx, CadDevice::Screen);
     CadBeginBlocks(t.ctx);
     CadBeginBlock(t.ctx, "B");
     EXPECT_TRUE(t.ctx.AbortFlag);
@@ -215,12 +215,13 @@ TEST(BlockFiles, BlockFileThatCannotBeCreatedSkipsTheBlock) {
 
 TEST(BlockFiles, LogosByDeviceAndDrawingKind) {
     struct Case {
-        int device;
+        CadDevice device;
         int kind;
         bool logoDrawn;
     };
-    for (const Case& c : {Case{3, 0, true}, Case{3, 2, false}, Case{4, 0, true}, Case{4, 2, false}, Case{1, 0, false},
-                          Case{5, 0, false}}) {
+    for (const Case& c : {Case{CadDevice::Screen, 0, true}, Case{CadDevice::Screen, 2, false},
+                          Case{CadDevice::Plotter, 0, true}, Case{CadDevice::Plotter, 2, false},
+                          Case{CadDevice::Dxf, 0, false}, Case{CadDevice::TextList, 0, false}}) {
         TestContext t;
         PrepareBatchCad(t);
         t.folder.Write("$LOGO_2.dx$", BlockFile(LineRecord("0", 0, 0, 480, 0)));
@@ -233,16 +234,16 @@ TEST(BlockFiles, LogosByDeviceAndDrawingKind) {
                                         t.ctx.display.Records.end());
         CadCloseDrawing(t.ctx);
         bool drawn = false;
-        if (c.device == 3) {
+        if (c.device == CadDevice::Screen) {
             for (const auto& record : screen) drawn = drawn || record == "4;436.8;3.6;916.8;3.6";
         } else {
-            const std::string file = ReadFile(c.device == 4 ? t.folder / "kalipen.dxf"
-                                                            : t.folder / (c.device == 1 ? "sample.dxf" : "sample.txt"));
+            const std::string file = ReadFile(c.device == CadDevice::Plotter ? t.folder / "kalipen.dxf"
+                                                                              : t.folder / ("sample" + CadFileExtension(c.device)));
             drawn = file.find("436.800000") != std::string::npos;
             // A logo never appears as an insert of a block the file does not define.
-            EXPECT_EQ(file.find("INSERT"), std::string::npos) << c.device;
+            EXPECT_EQ(file.find("INSERT"), std::string::npos) << CadDeviceNumber(c.device);
         }
-        EXPECT_EQ(drawn, c.logoDrawn) << "device " << c.device << " kind " << c.kind;
+        EXPECT_EQ(drawn, c.logoDrawn) << "device " << CadDeviceNumber(c.device) << " kind " << c.kind;
     }
 }
 

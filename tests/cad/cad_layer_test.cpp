@@ -13,7 +13,7 @@ namespace {
 
 // Entities written through `device` (a file device) and read back from the text entity list
 // or the file itself.
-std::string Draw(TestContext& t, int device, const std::function<void(AppContext&)>& draw) {
+std::string Draw(TestContext& t, CadDevice device, const std::function<void(AppContext&)>& draw) {
     return WriteCadFile(t, device, [&](AppContext& ctx) {
         CadBeginEntities(ctx);
         draw(ctx);
@@ -23,13 +23,13 @@ std::string Draw(TestContext& t, int device, const std::function<void(AppContext
 
 std::vector<std::string> ListRecords(TestContext& t, const std::function<void(AppContext&)>& draw) {
     std::vector<std::string> records;
-    for (const std::string& line : FileLines(Draw(t, 5, draw)))
+    for (const std::string& line : FileLines(Draw(t, CadDevice::TextList, draw)))
         if (line != "SECTION ENTITIES" && line != "EOF") records.push_back(line);
     return records;
 }
 
 std::vector<std::string> ScreenRecords(TestContext& t, const std::function<void(AppContext&)>& draw) {
-    CadOpenDrawing(t.ctx, 3);
+    CadOpenDrawing(t.ctx, CadDevice::Screen);
     EXPECT_FALSE(t.ctx.AbortFlag);
     const std::size_t start = t.ctx.display.Records.size();
     draw(t.ctx);
@@ -53,7 +53,7 @@ TEST(CadOpenDrawing, FileNameFromTheDialog) {
         TestContext t;
         std::filesystem::create_directory(t.folder / "dir.x");
         for (const auto& answer : c.answers) t.ui.FileChoices.push_back(answer.empty() ? "" : t.folder / answer);
-        CadOpenDrawing(t.ctx, 1);
+        CadOpenDrawing(t.ctx, CadDevice::Dxf);
         EXPECT_TRUE(t.ui.Saw("save: DXF"));
         if (c.expected.empty()) {
             EXPECT_TRUE(t.ctx.AbortFlag);
@@ -72,13 +72,12 @@ TEST(CadOpenDrawing, FileNameFromTheDialog) {
 }
 
 TEST(CadOpenDrawing, BatchRunNamesTheFileAfterTheProject) {
-    for (int device : {1, 2, 5}) {
+    for (CadDevice device : {CadDevice::Dxf, CadDevice::Iges, CadDevice::TextList}) {
         TestContext t;
         PrepareBatchCad(t, "ring");
         CadOpenDrawing(t.ctx, device);
         EXPECT_FALSE(t.ctx.AbortFlag);
-        const char* extension = device == 1 ? ".dxf" : device == 2 ? ".igs" : ".txt";
-        EXPECT_EQ(t.ctx.cad.OutputFileName, t.folder / ("ring" + std::string(extension)));
+        EXPECT_EQ(t.ctx.cad.OutputFileName, t.folder / ("ring" + CadFileExtension(device)));
         EXPECT_TRUE(t.ui.Shown.empty());
         CadCloseDrawing(t.ctx);
     }
@@ -87,7 +86,7 @@ TEST(CadOpenDrawing, BatchRunNamesTheFileAfterTheProject) {
 TEST(CadOpenDrawing, DeviceZeroAsksAndCancelStops) {
     TestContext t;
     PrepareBatchCad(t);
-    CadOpenDrawing(t.ctx, 0);
+    CadOpenDrawing(t.ctx, CadDevice::Ask);
     EXPECT_TRUE(t.ctx.AbortFlag);
     ASSERT_EQ(t.ui.ChoicesShown.size(), 1u);
     EXPECT_EQ(t.ui.ChoicesShown[0].entries.at(2), "Kontrollausgabe auf Bildschirm");
@@ -95,9 +94,9 @@ TEST(CadOpenDrawing, DeviceZeroAsksAndCancelStops) {
     TestContext chosen;
     PrepareBatchCad(chosen);
     chosen.ui.Choices.push_back(5);
-    CadOpenDrawing(chosen.ctx, 0);
+    CadOpenDrawing(chosen.ctx, CadDevice::Ask);
     EXPECT_FALSE(chosen.ctx.AbortFlag);
-    EXPECT_EQ(chosen.ctx.cad.Device, 5);
+    EXPECT_EQ(chosen.ctx.cad.Device, CadDevice::TextList);
     CadCloseDrawing(chosen.ctx);
     EXPECT_EQ(ReadFile(chosen.folder / "sample.txt"), "EOF\r\n");
 }
@@ -105,7 +104,7 @@ TEST(CadOpenDrawing, DeviceZeroAsksAndCancelStops) {
 TEST(CadOpenDrawing, UnknownDeviceIsRefused) {
     TestContext t;
     PrepareBatchCad(t);
-    CadOpenDrawing(t.ctx, 9);
+    CadOpenDrawing(t.ctx, CadDeviceOfNumber(9));
     EXPECT_TRUE(t.ctx.AbortFlag);
     EXPECT_TRUE(t.ui.Saw("error: "));
 }
@@ -114,7 +113,7 @@ TEST(CadLayer, NumbersAbove31FoldInto16To31) {
     const std::pair<int, int> cases[] = {{0, 0}, {5, 5}, {31, 31}, {32, 16}, {40, 24}, {47, 31}, {100, 20}, {-3, 0}};
     for (auto [layer, folded] : cases) EXPECT_EQ(CadFoldLayer(layer), folded) << layer;
     TestContext t;
-    const std::string dxf = Draw(t, 1, [](AppContext& ctx) {
+    const std::string dxf = Draw(t, CadDevice::Dxf, [](AppContext& ctx) {
         CadSetLayer(ctx, 40);
         CadLine(ctx, 0, 0, 1, 1);
     });
@@ -179,7 +178,7 @@ TEST(CadText, TextsAreConvertedByTheCadTextModeExceptOnScreen) {
     for (const Case& c : cases) {
         TestContext t;
         t.ctx.settings.CadTextMode = c.mode;
-        const std::string dxf = Draw(t, 1, [&](AppContext& ctx) { CadText(ctx, text, 0, 0); });
+        const std::string dxf = Draw(t, CadDevice::Dxf, [&](AppContext& ctx) { CadText(ctx, text, 0, 0); });
         EXPECT_NE(dxf.find("  1\r\n" + c.written + "\r\n"), std::string::npos) << c.mode;
         const auto screen = ScreenRecords(t, [&](AppContext& ctx) { CadText(ctx, text, 0, 0); });
         EXPECT_EQ(screen, std::vector<std::string>{"6;0;0;" + text}) << c.mode;
@@ -208,13 +207,13 @@ TEST(CadText, TextLinesMoveDownAndCarryUnits) {
 }
 
 TEST(CadArc, RadiusZeroProducesNothingOnAnyDevice) {
-    for (int device : {1, 2, 5}) {
+    for (CadDevice device : {CadDevice::Dxf, CadDevice::Iges, CadDevice::TextList}) {
         TestContext t;
         TestContext reference;
         const std::string withArc = Draw(t, device, [](AppContext& ctx) { CadArc(ctx, 5, 5, 0, 90, 0); });
         const std::string empty = Draw(reference, device, [](AppContext&) {});
-        EXPECT_EQ(withArc.substr(withArc.size() - 20), empty.substr(empty.size() - 20)) << device;
-        EXPECT_EQ(withArc.size(), empty.size()) << device;
+        EXPECT_EQ(withArc.substr(withArc.size() - 20), empty.substr(empty.size() - 20)) << CadDeviceNumber(device);
+        EXPECT_EQ(withArc.size(), empty.size()) << CadDeviceNumber(device);
     }
     TestContext t;
     EXPECT_TRUE(ScreenRecords(t, [](AppContext& ctx) { CadArc(ctx, 5, 5, 0, 90, 0); }).empty());
@@ -319,7 +318,7 @@ TEST(CadPlotter, WritesThePlotFileAndStartsTheProgram) {
     TestContext t;
     t.ctx.settings.PlotterCommandLines[1] = "/opt/plot/wkalipen  kalipen.dxf /M1.0";
     t.ctx.cad.PlotterLineSelected = 2;
-    CadOpenDrawing(t.ctx, 4);
+    CadOpenDrawing(t.ctx, CadDevice::Plotter);
     ASSERT_FALSE(t.ctx.AbortFlag);
     const std::string plotFile = t.folder / "kalipen.dxf";
     EXPECT_TRUE(t.ui.Saw("info: " + plotFile + " wird geplottet.."));

@@ -13,7 +13,7 @@ namespace doza::test {
 namespace {
 
 std::string WriteDxf(TestContext& t, const std::function<void(AppContext&)>& draw) {
-    return WriteCadFile(t, 1, draw);
+    return WriteCadFile(t, CadDevice::Dxf, draw);
 }
 
 // Entities only, between an empty header and the end.
@@ -130,7 +130,7 @@ TEST(DxfWriter, FailedWriteKeepsTheOldFile) {
     const std::string target = t.folder / "sample.dxf";
     t.folder.Write("sample.dxf", "old drawing");
     PrepareBatchCad(t);
-    CadOpenDrawing(t.ctx, 1);
+    CadOpenDrawing(t.ctx, CadDevice::Dxf);
     ASSERT_FALSE(t.ctx.AbortFlag);
     CadBeginEntities(t.ctx);
     // A full disk, imitated by a limit on the size of files this process writes.

@@ -17,7 +17,7 @@ std::string WithoutDate(const std::string& iges) {
 }
 
 std::string WriteIges(TestContext& t, const std::function<void(AppContext&)>& draw) {
-    return WriteCadFile(t, 2, draw);
+    return WriteCadFile(t, CadDevice::Iges, draw);
 }
 
 std::string EntitiesOf(TestContext& t, const std::function<void(AppContext&)>& draw) {
@@ -187,7 +187,7 @@ TEST(IgesWriter, MissingTemporaryFolderFailsCleanly) {
     TestContext t;
     t.ctx.settings.TempDirectory = t.folder / "missing";
     PrepareBatchCad(t);
-    CadOpenDrawing(t.ctx, 2);
+    CadOpenDrawing(t.ctx, CadDevice::Iges);
     EXPECT_TRUE(t.ctx.AbortFlag);
     EXPECT_TRUE(t.ui.Saw("error: "));
     EXPECT_FALSE(std::filesystem::exists(t.folder / "sample.igs"));
