@@ -7,6 +7,7 @@
 #include "cad/cad_layer.h"
 #include "cad_test_helpers.h"
 #include "graphics/display_list.h"
+#include "support/display_texts.h"
 
 namespace doza::test {
 namespace {
@@ -34,7 +35,7 @@ std::vector<std::string> ScreenRecords(TestContext& t, const std::function<void(
     const std::size_t start = t.ctx.display.Records.size();
     draw(t.ctx);
     CadCloseDrawing(t.ctx);
-    return {t.ctx.display.Records.begin() + static_cast<std::ptrdiff_t>(start), t.ctx.display.Records.end()};
+    return DisplayTexts(t.ctx.display, start);
 }
 
 TEST(CadOpenDrawing, FileNameFromTheDialog) {
