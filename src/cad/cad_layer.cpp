@@ -6,7 +6,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "cad/block_replay.h"
@@ -66,14 +68,18 @@ std::optional<std::string> OutputPath(AppContext& ctx, CadDevice device) {
     if (device == CadDevice::Screen) return std::string();
     if (device == CadDevice::Plotter) {
         const std::string path =
-            (fs::path(ctx.settings.TempDirectory.empty() ? "." : ctx.settings.TempDirectory) / "kalipen.dxf").string();
+            (fs::path(ctx.settings.TempDirectory.empty() ? "." : ctx.settings.TempDirectory) / "kalipen.dxf")
+                .string();
         ctx.ui().ShowInformation(path + " wird geplottet..");
         return path;
     }
-    const std::string extension = device == CadDevice::Dxf ? "dxf" : device == CadDevice::Iges ? "igs" : "txt";
+    const std::string extension = device == CadDevice::Dxf    ? "dxf"
+                                  : device == CadDevice::Iges ? "igs"
+                                                              : "txt";
     if (ctx.cad.BatchMode) return ctx.shell.CurrentFileName + "." + extension;
-    const auto answer = ctx.ui().ChooseSaveFile(UpperAscii(extension), extension + "|*." + extension + "|*.*|*.*",
-                                                ctx.settings.CadDirectory, ctx.shell.CurrentFileName);
+    const auto answer =
+        ctx.ui().ChooseSaveFile(UpperAscii(extension), extension + "|*." + extension + "|*.*|*.*",
+                                ctx.settings.CadDirectory, ctx.shell.CurrentFileName);
     if (!answer || answer->empty()) return std::nullopt;
     std::string path = *answer;
     // A point in the file's own name (not in a folder name) means the user gave an extension.
@@ -202,8 +208,8 @@ std::string CadBlockFileName(const AppContext& ctx, const std::string& name) {
 void CadChooseDevice(AppContext& ctx) {
     static const std::vector<std::string> kLabels = {"DXF", "IGES", "Kontrollausgabe auf Bildschirm",
                                                      "Ausgabe auf Laserprinter/Plotter mit KALIPEN", "TXT"};
-    const auto choice =
-        ctx.ui().ChooseEntry("CAD-Code", kLabels, CadDeviceNumber(ctx.cad.Device), ctx.shell.CurrentHelpNumber);
+    const auto choice = ctx.ui().ChooseEntry("CAD-Code", kLabels, CadDeviceNumber(ctx.cad.Device),
+                                             ctx.shell.CurrentHelpNumber);
     if (!choice || *choice < 1 || *choice > 5) {
         ctx.AbortFlag = true;
         return;
@@ -305,7 +311,8 @@ void CadEndBlock(AppContext& ctx) {
         cad.Writer->EndBlock();
         return;
     }
-    if (cad.BlockWriter && !cad.BlockWriter->Finish()) PostMessageLine(ctx.messages, "Invalid temp directory");
+    if (cad.BlockWriter && !cad.BlockWriter->Finish())
+        PostMessageLine(ctx.messages, "Invalid temp directory");
     cad.BlockWriter.reset();
 }
 

@@ -41,8 +41,8 @@ struct CadTextStyle {
 struct CadFooter {
     int layer = 0;
     std::string text;
-    Real x = 0, y = 0;            // start of the baseline
-    Real width = 0, height = 0;   // character width and height
+    Real x = 0, y = 0;           // start of the baseline
+    Real width = 0, height = 0;  // character width and height
 };
 
 class CadWriter {

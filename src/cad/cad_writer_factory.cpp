@@ -13,7 +13,8 @@ namespace {
 
 // A file writer that is open, on the layer the drawing left current; or nothing with `error`.
 template <typename Writer>
-std::unique_ptr<CadWriter> Opened(AppContext& ctx, std::unique_ptr<Writer> writer, bool opened, std::string& error) {
+std::unique_ptr<CadWriter> Opened(AppContext& ctx, std::unique_ptr<Writer> writer, bool opened,
+                                  std::string& error) {
     if (!opened) {
         error = writer->Error();
         return nullptr;
@@ -30,8 +31,9 @@ std::unique_ptr<CadWriter> MakeCadWriter(AppContext& ctx, CadDevice device, cons
     switch (device) {
         case CadDevice::Dxf:
         case CadDevice::Plotter: {
-            auto writer = std::make_unique<DxfWriter>(
-                ctx.settings, device == CadDevice::Plotter ? DxfWriter::Kind::PlotFile : DxfWriter::Kind::Drawing);
+            auto writer = std::make_unique<DxfWriter>(ctx.settings, device == CadDevice::Plotter
+                                                                        ? DxfWriter::Kind::PlotFile
+                                                                        : DxfWriter::Kind::Drawing);
             const bool opened = writer->Open(path);
             return Opened(ctx, std::move(writer), opened, error);
         }
@@ -48,7 +50,8 @@ std::unique_ptr<CadWriter> MakeCadWriter(AppContext& ctx, CadDevice device, cons
         }
         case CadDevice::Screen: {
             // The window shows what comes before the first layer in its default pen.
-            auto writer = std::make_unique<ScreenWriter>(ctx.display, ctx.settings, ctx.ui(), ctx.shell.CurrentFileName);
+            auto writer = std::make_unique<ScreenWriter>(ctx.display, ctx.settings, ctx.ui(),
+                                                         ctx.shell.CurrentFileName);
             writer->SetMessageLog(ctx.messages);
             return writer;
         }

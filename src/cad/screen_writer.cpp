@@ -28,7 +28,9 @@ ScreenWriter::ScreenWriter(DisplayList& display, const Settings& settings, Ui& u
     SetLineStyle(display_, 0);
 }
 
-Real ScreenWriter::TextWidthFactor(const Settings& settings) const { return settings.GraphicsTextWidthFactor; }
+Real ScreenWriter::TextWidthFactor(const Settings& settings) const {
+    return settings.GraphicsTextWidthFactor;
+}
 
 std::optional<CadFooter> ScreenWriter::Footer(const CadExtents& e) const {
     std::string file = projectFile_;

@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
+#include <type_traits>
 
 #include "config/settings.h"
 
@@ -125,8 +127,8 @@ bool SetWindow(DisplayList& display, bool keepAspect, bool inset, Real fx1, Real
         --view.x2;
         --view.y2;
     }
-    display.Records.push_back(WindowRecord{view.x1, view.y1, view.x2, view.y2, RecordReal(wx1), RecordReal(wy1),
-                                           RecordReal(wx2), RecordReal(wy2)});
+    display.Records.push_back(WindowRecord{view.x1, view.y1, view.x2, view.y2, RecordReal(wx1),
+                                           RecordReal(wy1), RecordReal(wx2), RecordReal(wy2)});
     display.Viewport = view;
     display.World = {wx1, wy1, wx2, wy2};
     display.KeepAspect = keepAspect;
@@ -217,8 +219,9 @@ void Arc(DisplayList& display, Real x, Real y, Real r, Real startAngle, Real end
         line(display, xs, ys, xe, ye);
         return;
     }
-    display.Records.push_back(ArcRecord{RecordReal(x - r), RecordReal(y - r), RecordReal(x + r), RecordReal(y + r),
-                                        RecordReal(xs), RecordReal(ys), RecordReal(xe), RecordReal(ye)});
+    display.Records.push_back(ArcRecord{RecordReal(x - r), RecordReal(y - r), RecordReal(x + r),
+                                        RecordReal(y + r), RecordReal(xs), RecordReal(ys), RecordReal(xe),
+                                        RecordReal(ye)});
 }
 
 void Solid(DisplayList& display, Real x1, Real y1, Real x2, Real y2, Real x3, Real y3, Real x4, Real y4) {
@@ -279,12 +282,11 @@ int LineStyleOfName(const std::string& name) {
 void SetLineStyleName(DisplayList& display, const std::string& name) { SetLineStyle(display, LineStyleOfName(name)); }
 
 void SetTextStyle(DisplayList& display, int font, Real height, Real width, Real angle) {
-    display.Records.push_back(TextStyleRecord{RecordReal(height), RecordReal(width), font, RecordReal(angle)});
+    display.Records.push_back(
+        TextStyleRecord{RecordReal(height), RecordReal(width), font, RecordReal(angle)});
 }
 
-void SleepMs(DisplayList& display, int milliseconds) {
-    display.Records.push_back(SleepRecord{milliseconds});
-}
+void SleepMs(DisplayList& display, int milliseconds) { display.Records.push_back(SleepRecord{milliseconds}); }
 
 void SetTextSizeMode(DisplayList& display, int mode) { display.TextSizeMode = mode; }
 
@@ -406,7 +408,8 @@ std::string DisplayRecordText(const DisplayRecord& record) {
                 AppendInt(text, r.font);
                 AppendReal(text, r.angle);
             } else if constexpr (std::is_same_v<R, WindowRecord>) {
-                for (int value : {r.viewportX1, r.viewportY1, r.viewportX2, r.viewportY2}) AppendInt(text, value);
+                for (int value : {r.viewportX1, r.viewportY1, r.viewportX2, r.viewportY2})
+                    AppendInt(text, value);
                 reals({r.x1, r.y1, r.x2, r.y2});
             } else if constexpr (std::is_same_v<R, LineStyleRecord>) {
                 AppendInt(text, r.style);
@@ -441,8 +444,8 @@ std::optional<DisplayRecord> ParseDisplayRecord(std::string_view text) {
         }
         case kRecordArc: {
             ArcRecord r;
-            if (f.Number(r.left) && f.Number(r.bottom) && f.Number(r.right) && f.Number(r.top) && f.Number(r.startX) &&
-                f.Number(r.startY) && f.Number(r.endX) && f.Number(r.endY))
+            if (f.Number(r.left) && f.Number(r.bottom) && f.Number(r.right) && f.Number(r.top) &&
+                f.Number(r.startX) && f.Number(r.startY) && f.Number(r.endX) && f.Number(r.endY))
                 result = r;
             break;
         }
@@ -453,7 +456,8 @@ std::optional<DisplayRecord> ParseDisplayRecord(std::string_view text) {
         }
         case kRecordSolid: {
             SolidRecord r;
-            if (std::all_of(r.corners.begin(), r.corners.end(), [&](double& value) { return f.Number(value); }))
+            if (std::all_of(r.corners.begin(), r.corners.end(),
+                            [&](double& value) { return f.Number(value); }))
                 result = r;
             break;
         }
@@ -469,8 +473,8 @@ std::optional<DisplayRecord> ParseDisplayRecord(std::string_view text) {
         }
         case kRecordWindow: {
             WindowRecord r;
-            if (f.Whole(r.viewportX1) && f.Whole(r.viewportY1) && f.Whole(r.viewportX2) && f.Whole(r.viewportY2) &&
-                f.Number(r.x1) && f.Number(r.y1) && f.Number(r.x2) && f.Number(r.y2))
+            if (f.Whole(r.viewportX1) && f.Whole(r.viewportY1) && f.Whole(r.viewportX2) &&
+                f.Whole(r.viewportY2) && f.Number(r.x1) && f.Number(r.y1) && f.Number(r.x2) && f.Number(r.y2))
                 result = r;
             break;
         }

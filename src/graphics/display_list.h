@@ -97,10 +97,13 @@ struct SleepRecord {
 };
 
 // In the order of their codes, so that the code is the alternative's index plus 3.
-using DisplayRecord = std::variant<CircleRecord, LineRecord, ArcRecord, TextRecord, SolidRecord, ColorRecord,
-                                   TextStyleRecord, WindowRecord, LineStyleRecord, LineWidthRecord, SleepRecord>;
+using DisplayRecord =
+    std::variant<CircleRecord, LineRecord, ArcRecord, TextRecord, SolidRecord, ColorRecord, TextStyleRecord,
+                 WindowRecord, LineStyleRecord, LineWidthRecord, SleepRecord>;
 
-inline int RecordCode(const DisplayRecord& record) { return static_cast<int>(record.index()) + kRecordCircle; }
+inline int RecordCode(const DisplayRecord& record) {
+    return static_cast<int>(record.index()) + kRecordCircle;
+}
 
 inline constexpr int kNoColor = -1;
 inline constexpr int kNoLineStyle = 99;

@@ -155,7 +155,8 @@ public:
     }
 
     bool operator()(const LineRecord& r) {
-        if (AllFinite(r.x1, r.y1, r.x2, r.y2)) canvas_.Line(map_.X(r.x1), map_.Y(r.y1), map_.X(r.x2), map_.Y(r.y2));
+        if (AllFinite(r.x1, r.y1, r.x2, r.y2))
+            canvas_.Line(map_.X(r.x1), map_.Y(r.y1), map_.X(r.x2), map_.Y(r.y2));
         return true;
     }
     bool operator()(const CircleRecord& r) {
@@ -165,8 +166,8 @@ public:
     }
     bool operator()(const ArcRecord& r) {
         if (AllFinite(r.left, r.bottom, r.right, r.top, r.startX, r.startY, r.endX, r.endY))
-            canvas_.Arc(map_.X(r.left), map_.Y(r.top), map_.X(r.right), map_.Y(r.bottom), map_.Point(r.startX, r.startY),
-                        map_.Point(r.endX, r.endY));
+            canvas_.Arc(map_.X(r.left), map_.Y(r.top), map_.X(r.right), map_.Y(r.bottom),
+                        map_.Point(r.startX, r.startY), map_.Point(r.endX, r.endY));
         return true;
     }
     bool operator()(const SolidRecord& r) {

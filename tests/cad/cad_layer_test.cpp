@@ -183,6 +183,17 @@ TEST(CadText, TextsAreConvertedByTheCadTextModeExceptOnScreen) {
         EXPECT_NE(dxf.find("  1\r\n" + c.written + "\r\n"), std::string::npos) << c.mode;
         const auto screen = ScreenRecords(t, [&](AppContext& ctx) { CadText(ctx, text, 0, 0); });
         EXPECT_EQ(screen, std::vector<std::string>{"6;0;0;" + text}) << c.mode;
+        // The screen's block files keep the text as the screen shows it.
+        std::string blockFile;
+        ScreenRecords(t, [&](AppContext& ctx) {
+            CadBeginBlocks(ctx);
+            CadBeginBlock(ctx, "T");
+            CadText(ctx, text, 0, 0);
+            CadEndBlock(ctx);
+            CadEndBlocks(ctx);
+            blockFile = ReadFile(t.folder / "$T.dx$");
+        });
+        EXPECT_NE(blockFile.find("  1\r\n" + text + "\r\n"), std::string::npos) << c.mode;
     }
 }
 
@@ -213,7 +224,8 @@ TEST(CadArc, RadiusZeroProducesNothingOnAnyDevice) {
         TestContext reference;
         const std::string withArc = Draw(t, device, [](AppContext& ctx) { CadArc(ctx, 5, 5, 0, 90, 0); });
         const std::string empty = Draw(reference, device, [](AppContext&) {});
-        EXPECT_EQ(withArc.substr(withArc.size() - 20), empty.substr(empty.size() - 20)) << CadDeviceNumber(device);
+        EXPECT_EQ(withArc.substr(withArc.size() - 20), empty.substr(empty.size() - 20))
+            << CadDeviceNumber(device);
         EXPECT_EQ(withArc.size(), empty.size()) << CadDeviceNumber(device);
     }
     TestContext t;
@@ -249,6 +261,81 @@ TEST(CadPolyline, OpenPolylineOnScreenHasNoClosingSegment) {
         CadPolylineEnd(ctx);
     });
     EXPECT_EQ(records, (std::vector<std::string>{"4;0;0;10;0", "4;10;0;10;10"}));
+}
+
+TEST(CadPolyline, ScreenBlockFilesTakeLinesAndArcs) {
+    TestContext t;
+    const Real quarter = 3.14159265358979323846L / 2;
+    CadOpenDrawing(t.ctx, CadDevice::Screen);
+    CadBeginBlocks(t.ctx);
+    CadBeginBlock(t.ctx, "P");
+    CadPolylineBegin(t.ctx, 1);
+    CadVertex(t.ctx, 0, 0, 0);
+    CadVertex(t.ctx, 10, 0, quarter);
+    CadVertex(t.ctx, 20, 10, 0);
+    CadPolylineEnd(t.ctx);
+    CadEndBlock(t.ctx);
+    // The replay of a block file draws a polyline's arcs through the bulge; lines and arcs
+    // reach the screen as they were drawn.
+    std::vector<std::string> records;
+    for (const std::string& line : FileLines(ReadFile(t.folder / "$P.dx$")))
+        if (line == "LINE" || line == "ARC" || line == "POLYLINE" || line == "VERTEX")
+            records.push_back(line);
+    EXPECT_EQ(records, (std::vector<std::string>{"LINE", "ARC", "LINE"}));
+    CadEndBlocks(t.ctx);
+    CadCloseDrawing(t.ctx);
+}
+
+TEST(CadPolyline, ArcBetweenCoincidingVerticesIsReportedAndLeftOut) {
+    TestContext t;
+    const auto records = ListRecords(t, [](AppContext& ctx) {
+        CadPolylineBegin(ctx, 0);
+        CadVertex(ctx, 5, 5, 1);
+        CadVertex(ctx, 5, 5, 0);
+        CadVertex(ctx, 8, 5, 0);
+        CadPolylineEnd(ctx);
+    });
+    EXPECT_EQ(records, std::vector<std::string>{"LINE\t5.000000\t5.000000\t8.000000\t5.000000"});
+    EXPECT_EQ(t.ctx.messages.Lines, std::vector<std::string>{"GetArcCenter l12=0"});
+}
+
+// The border around the extents on the sheets (screen and plot), the footer on the screen only.
+TEST(CadSetExtents, SheetsGetTheBorderAndTheScreenTheFooter) {
+    struct Case {
+        CadDevice device;
+        int borderLines;
+        bool footer;
+    };
+    for (const Case& c : {Case{CadDevice::Dxf, 0, false}, Case{CadDevice::Iges, 0, false},
+                          Case{CadDevice::TextList, 0, false}, Case{CadDevice::Plotter, 4, false},
+                          Case{CadDevice::Screen, 4, true}}) {
+        TestContext t;
+        PrepareBatchCad(t);
+        t.ctx.settings.PrintBorder = true;
+        CadOpenDrawing(t.ctx, c.device);
+        ASSERT_FALSE(t.ctx.AbortFlag);
+        CadSetExtents(t.ctx, 0, 0, 400, 300);
+        const std::vector<std::string> screen = DisplayTexts(t.ctx.display);
+        CadCloseDrawing(t.ctx);
+        int lines = 0;
+        bool footer = false;
+        if (c.device == CadDevice::Screen) {
+            for (const std::string& record : screen) {
+                lines += record.rfind("4;", 0) == 0;
+                footer =
+                    footer || (record.rfind("6;", 0) == 0 && record.find(" - ZOLTREM ") != std::string::npos);
+            }
+        } else {
+            const std::string file =
+                ReadFile(c.device == CadDevice::Plotter ? t.folder / "kalipen.dxf"
+                                                        : t.folder / ("sample" + CadFileExtension(c.device)));
+            for (std::size_t p = file.find("LINE"); p != std::string::npos; p = file.find("LINE", p + 1))
+                ++lines;
+            footer = file.find(" - ZOLTREM ") != std::string::npos;
+        }
+        EXPECT_EQ(lines, c.borderLines) << CadDeviceNumber(c.device);
+        EXPECT_EQ(footer, c.footer) << CadDeviceNumber(c.device);
+    }
 }
 
 TEST(CadDimension, DeviationTexts) {

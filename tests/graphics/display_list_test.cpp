@@ -255,8 +255,8 @@ TEST(DisplayRecordText, EveryCodeReadsBackAsWritten) {
         ASSERT_TRUE(parsed) << c.text;
         EXPECT_EQ(*parsed, c.record) << c.text;
     }
-    for (const char* bad : {"", "x;1", "4;1;2;3", "4;1;2;3;4;5", "4;abc;1;2;3", "4;1;2;3;4x", "8;x", "8;1.5", "99;1",
-                            "2;1", "6;1", "3;1;2;1e999", " 4;1;2;3;4"})
+    for (const char* bad : {"", "x;1", "4;1;2;3", "4;1;2;3;4;5", "4;abc;1;2;3", "4;1;2;3;4x", "8;x", "8;1.5",
+                            "99;1", "2;1", "6;1", "3;1;2;1e999", " 4;1;2;3;4"})
         EXPECT_FALSE(ParseDisplayRecord(bad)) << bad;
 }
 

@@ -5,7 +5,8 @@ namespace doza::test {
 
 std::vector<std::string> DisplayTexts(const DisplayList& display, std::size_t first) {
     std::vector<std::string> texts;
-    for (std::size_t i = first; i < display.Records.size(); ++i) texts.push_back(DisplayRecordText(display.Records[i]));
+    for (std::size_t i = first; i < display.Records.size(); ++i)
+        texts.push_back(DisplayRecordText(display.Records[i]));
     return texts;
 }
 
