@@ -16,16 +16,7 @@ namespace doza {
 
 namespace {
 
-// The nearest whole number, halves away from zero, as std::lround gives it. Painting maps
-// every coordinate through here, so the library call is kept for values too large to truncate.
-int Nint(Real value) {
-    const Real magnitude = value < 0 ? -value : value;
-    if (!(magnitude < 0x1p62L)) return static_cast<int>(std::lround(value));
-    // The fraction left after truncation is exact, so comparing it with one half is too.
-    long long whole = static_cast<long long>(magnitude);
-    if (magnitude - static_cast<Real>(whole) >= 0.5L) ++whole;
-    return static_cast<int>(value < 0 ? -whole : whole);
-}
+int Nint(Real value) { return static_cast<int>(std::lround(value)); }
 
 // A real as the text form holds it: general format with up to 8 significant digits, read back
 // as a double; NaN when the double cannot take it.

@@ -105,20 +105,6 @@ TEST(DisplayList, WindowRecordAndPixelMapping) {
     EXPECT_EQ(PixelX(display, 0), 401 + static_cast<int>(std::lround(10 * 298.0L / 15)));
 }
 
-TEST(DisplayList, PixelsRoundAsTheLibraryRounds) {
-    DisplayList display = FourByThree();
-    display.Visible = {0, 0, 1, 1};
-    display.ScaleX = display.ScaleY = 1;
-    display.Viewport = {0, 0, 0, 0};
-    const Real half = 0.5L;
-    for (Real v : {0.0L, -0.0L, half, -half, 1.5L, -1.5L, 2.5L, -2.5L, std::nextafter(half, 0.0L),
-                   std::nextafter(-half, 0.0L), std::nextafter(half, 1.0L), 1e9L + half, 3e9L, -3e9L, 0x1p62L,
-                   0x1p62L + 1, 1e30L}) {
-        EXPECT_EQ(PixelX(display, v), static_cast<int>(std::lround(v))) << static_cast<double>(v);
-        EXPECT_EQ(PixelY(display, -v), static_cast<int>(std::lround(v))) << static_cast<double>(v);
-    }
-}
-
 TEST(DisplayList, SquareStaysSquareWithKeepAspect) {
     DisplayList display = FourByThree();
     ASSERT_TRUE(Header(display, 0, 0, 100, 100));
