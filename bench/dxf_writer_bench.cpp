@@ -31,7 +31,7 @@ void WriteDxfThroughLayer(benchmark::State& state) {
         ctx.settings.TempDirectory = folder;
         ctx.cad.BatchMode = true;
         ctx.shell.CurrentFileName = folder + "/lines";
-        doza::CadOpenDrawing(ctx, 1);
+        doza::CadOpenDrawing(ctx, doza::CadDevice::Dxf);
         doza::CadSetExtents(ctx, 0, 0, kLines, 10);
         doza::CadBeginEntities(ctx);
         for (int i = 0; i < kLines; ++i) doza::CadLine(ctx, i, 0, i + 0.5L, 10);

@@ -39,12 +39,11 @@ struct Fixture {
             doza::line(display, x, y, x + offset(random), y + offset(random));
         }
         doza::DisplayList mapping = display;
-        for (const std::string& record : display.Records) {
-            auto parsed = doza::ParseDisplayRecord(record);
-            if (!parsed || parsed->code != doza::kRecordLine) continue;
-            const auto& n = parsed->numbers;
-            pixels.emplace_back(doza::PixelX(mapping, n[0]), doza::PixelY(mapping, n[1]),
-                                doza::PixelX(mapping, n[2]), doza::PixelY(mapping, n[3]));
+        for (const doza::DisplayRecord& record : display.Records) {
+            const auto* l = std::get_if<doza::LineRecord>(&record);
+            if (!l) continue;
+            pixels.emplace_back(doza::PixelX(mapping, l->x1), doza::PixelY(mapping, l->y1),
+                                doza::PixelX(mapping, l->x2), doza::PixelY(mapping, l->y2));
         }
     }
 };

@@ -89,10 +89,11 @@ int main(int argc, char** argv) {
     }
     ctx.settings.ColorGraphics = !mono;
     ctx.settings.Edit3dAxes = false;  // nobody is there to answer the coordinate-system form
-    const QImage image = view3d
-                             ? doza::RenderScreenDrawing(
-                                   ctx, width, height, [](doza::AppContext& c) { doza::Show3DView(c, 3, 1); })
-                             : doza::RenderSpringView(ctx, view, width, height);
+    const QImage image =
+        view3d ? doza::RenderScreenDrawing(
+                     ctx, width, height,
+                     [](doza::AppContext& c) { doza::Show3DView(c, doza::CadDevice::Screen, 1); })
+               : doza::RenderSpringView(ctx, view, width, height);
     if (image.isNull()) {
         std::cerr << "doza13-render: view " << positional[1] << " was not drawn\n";
         return 1;

@@ -1,4 +1,4 @@
-// Replay of the temporary block files: a block's entity records read back and drawn where inserted.
+// Replay of the temporary block files through the entity layer.
 #include "cad/block_replay.h"
 
 #include <charconv>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "cad/cad_layer.h"
-#include "graphics/display_list.h"
 #include "graphics/vector_geometry.h"
 #include "report/math_functions.h"
 #include "report/text_functions.h"
@@ -275,7 +274,8 @@ void ReplayInsert(AppContext& ctx, const std::string& name, Real x, Real y, Real
     // The block's texts are placed as recorded; the drawing's own state comes back afterwards.
     const int savedLayer = cad.Layer;
     const CadTextAttributes savedText = cad.Text;
-    const CadScreenTextStyle savedScreenText = cad.ScreenTextStyle;
+    CadWriter* writer = cad.Writer.get();
+    const CadTextStyle savedStyle = writer ? writer->TextStyle() : CadTextStyle{};
     const int savedHorizontal = cad.AlignHorizontal, savedVertical = cad.AlignVertical;
     cad.AlignHorizontal = cad.AlignVertical = 0;
 
@@ -285,14 +285,7 @@ void ReplayInsert(AppContext& ctx, const std::string& name, Real x, Real y, Real
     cad.AlignVertical = savedVertical;
     CadSetLayer(ctx, savedLayer);
     cad.Text = savedText;
-    const CadScreenTextStyle& now = cad.ScreenTextStyle;
-    if (cad.Device == kCadScreen && !cad.Recording &&
-        (now.font != savedScreenText.font || now.width != savedScreenText.width ||
-         now.height != savedScreenText.height || now.angle != savedScreenText.angle)) {
-        SetTextStyle(ctx.display, savedScreenText.font, savedScreenText.height, 0.95L * savedScreenText.width,
-                     savedScreenText.angle);
-        cad.ScreenTextStyle = savedScreenText;
-    }
+    if (writer && writer->TextStyle() != savedStyle) writer->SetTextStyle(savedStyle);
 }
 
 }  // namespace doza

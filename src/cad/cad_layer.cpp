@@ -1,19 +1,19 @@
-// The CAD entity layer: drawing state and every entity operation handed to the current device's writer.
+// The CAD entity layer: drawing state, text placement, dimensions, and the hand-over of every
+// entity to the writer of the open drawing.
 #include "cad/cad_layer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "cad/block_replay.h"
 #include "cad/cad_writer_factory.h"
-#include "graphics/display_list.h"
-#include "graphics/vector_geometry.h"
 #include "report/code_pages.h"
-#include "report/date_time.h"
 #include "report/math_functions.h"
 #include "report/number_format.h"
 #include "report/text_functions.h"
@@ -27,62 +27,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The writer that takes entities now: the block file while the screen records a block.
+// The drawing's writer keeps no blocks of its own: blocks go into temporary block files.
+bool RecordsBlockFiles(const CadState& cad) { return cad.Writer && !cad.Writer->HoldsBlockDefinitions(); }
+
+// The writer that takes entities now: the block file while such a writer records a block.
 CadWriter* Target(AppContext& ctx) {
     CadState& cad = ctx.cad;
-    if (cad.Device == kCadScreen && cad.Recording) return cad.BlockWriter.get();
+    if (cad.Recording && RecordsBlockFiles(cad)) return cad.BlockWriter.get();
     return cad.Writer.get();
 }
 
-// The screen draws itself (styles, text styles, replayed blocks) only outside block recording.
-bool DrawsOnScreen(const AppContext& ctx) { return ctx.cad.Device == kCadScreen && !ctx.cad.Recording; }
-
-bool WritesDxf(const AppContext& ctx) { return ctx.cad.Device == kCadDxf || ctx.cad.Device == kCadPlotter; }
-
-std::string ExtensionOf(int device) {
-    switch (device) {
-        case kCadDxf:
-            return "dxf";
-        case kCadIges:
-            return "igs";
-        default:
-            return "txt";
-    }
-}
 
 // A point at `distance` from (x, y) in the direction `angle` (degrees).
 PointXY Toward(Real x, Real y, Real angle, Real distance) {
     const Real a = DegToRad(angle);
     return {x + distance * std::cos(a), y + distance * std::sin(a)};
-}
-
-// A segment of an emulated polyline from the current point: straight, or the arc with the
-// included angle (radians).
-void EmulatedSegment(AppContext& ctx, Real x, Real y, Real angle) {
-    CadState& cad = ctx.cad;
-    if (angle == 0) {
-        CadLineTo(ctx, x, y);
-        return;
-    }
-    if (auto arc = GetArcCenter(ctx.messages, RadToDeg(angle), cad.CurrentX, cad.CurrentY, x, y))
-        CadArc(ctx, arc->centerX, arc->centerY, RadToDeg(arc->startAngle), RadToDeg(arc->endAngle),
-               arc->radius);
-    CadMoveTo(ctx, x, y);
-}
-
-void ShortenFileName(std::string& name) {
-    if (name.size() > 120) name = name.substr(0, 57) + " ... " + name.substr(name.size() - 58);
-}
-
-void ScreenFooter(AppContext& ctx) {
-    const CadExtents& e = ctx.cad.Extents;
-    std::string file = ctx.shell.CurrentFileName;
-    ShortenFileName(file);
-    const std::string text = TodayText(ctx.settings) + " " + TimeText() + " - " + "ZOLTREM " +
-                             kApplicationTitle + " V" + kVersionText + " - " + file;
-    CadSetLayer(ctx, 30);
-    CadSetTextStyle(ctx, 2, 0.0045L * e.Width(), 0.006L * e.Height(), 0);
-    CadText(ctx, text, e.xmin + 0.005L * e.Width(), e.ymin + 0.002L * e.Height());
 }
 
 // The plotting program's command line as words (blanks separate them).
@@ -100,25 +59,36 @@ void StartPlotter(AppContext& ctx) {
     if (words.empty() || !ctx.ui().StartProgram(words)) ctx.ui().ShowError("file not found");
 }
 
-void ScreenLayerStyle(AppContext& ctx, int n) {
-    DisplayList& display = ctx.display;
-    const Settings& s = ctx.settings;
-    if (n <= 5) {
-        static constexpr int kStyles[6] = {0, 2, 3, 0, 0, 0};
-        SetLineStyle(display, kStyles[n]);
-        SetColorAcad(display, n == 0 ? 1 : s.LayerColors[static_cast<std::size_t>(n - 1)]);
-    } else {
-        SetLineStyle(display, 0);
-        if (n >= 16) SetColorAcad(display, s.LayerColors16to31[static_cast<std::size_t>(n - 16)]);
+// The file a drawing on `device` goes to: the user's file (a dialog unless a batch run names
+// it after the project), the plot file in the temp folder, none for the screen. Nothing when
+// the user cancels.
+std::optional<std::string> OutputPath(AppContext& ctx, CadDevice device) {
+    if (device == CadDevice::Screen) return std::string();
+    if (device == CadDevice::Plotter) {
+        const std::string path =
+            (fs::path(ctx.settings.TempDirectory.empty() ? "." : ctx.settings.TempDirectory) / "kalipen.dxf")
+                .string();
+        ctx.ui().ShowInformation(path + " wird geplottet..");
+        return path;
     }
-    int width = 1;
-    if (n >= 1 && n <= 5) {
-        width = s.LayerPenWidths[static_cast<std::size_t>(n)];
-    } else if (n >= 16) {
-        const int configured = s.PenWidths16to31[static_cast<std::size_t>(n - 16)];
-        if (configured >= 2 && configured <= 50) width = configured;
-    }
-    SetLineWidth(display, width);
+    const std::string extension = device == CadDevice::Dxf    ? "dxf"
+                                  : device == CadDevice::Iges ? "igs"
+                                                              : "txt";
+    if (ctx.cad.BatchMode) return ctx.shell.CurrentFileName + "." + extension;
+    const auto answer =
+        ctx.ui().ChooseSaveFile(UpperAscii(extension), extension + "|*." + extension + "|*.*|*.*",
+                                ctx.settings.CadDirectory, ctx.shell.CurrentFileName);
+    if (!answer || answer->empty()) return std::nullopt;
+    std::string path = *answer;
+    // A point in the file's own name (not in a folder name) means the user gave an extension.
+    if (fs::path(path).filename().string().find('.') == std::string::npos) path += "." + extension;
+    return path;
+}
+
+// Width over height of a character as the drawing's device shows texts.
+Real TextWidthFactor(const AppContext& ctx) {
+    const CadWriter* writer = ctx.cad.Writer.get();
+    return writer ? writer->TextWidthFactor(ctx.settings) : ctx.settings.CadTextWidthFactor;
 }
 
 // The dimension label along one axis: the span p1..p2 at q across it.
@@ -140,8 +110,7 @@ void DimensionLabel(AppContext& ctx, const std::string& text, std::string upper,
     upper = Trim(upper);
     lower = Trim(lower);
     CadSetTextStyle(ctx, 2, 2.5L * s, 3.5L * s, angle);
-    const Real wf =
-        cad.Device == kCadScreen ? ctx.settings.GraphicsTextWidthFactor : ctx.settings.CadTextWidthFactor;
+    const Real wf = TextWidthFactor(ctx);
     const Real k = static_cast<Real>(std::max(upper.size(), lower.size()));
     const Real n = static_cast<Real>(text.size());
     const Real toleranceWidth = (k + 1) * 1.8L * cad.Text.widthFactor * s * 1.1L;
@@ -237,18 +206,18 @@ std::string CadBlockFileName(const AppContext& ctx, const std::string& name) {
 void CadChooseDevice(AppContext& ctx) {
     static const std::vector<std::string> kLabels = {"DXF", "IGES", "Kontrollausgabe auf Bildschirm",
                                                      "Ausgabe auf Laserprinter/Plotter mit KALIPEN", "TXT"};
-    const auto choice =
-        ctx.ui().ChooseEntry("CAD-Code", kLabels, ctx.cad.Device, ctx.shell.CurrentHelpNumber);
+    const auto choice = ctx.ui().ChooseEntry("CAD-Code", kLabels, CadDeviceNumber(ctx.cad.Device),
+                                             ctx.shell.CurrentHelpNumber);
     if (!choice || *choice < 1 || *choice > 5) {
         ctx.AbortFlag = true;
         return;
     }
-    ctx.cad.Device = *choice;
+    ctx.cad.Device = CadDeviceOfNumber(*choice);
 }
 
-void CadOpenDrawing(AppContext& ctx, int device) {
+void CadOpenDrawing(AppContext& ctx, CadDevice device) {
     CadState& cad = ctx.cad;
-    if (device == kCadAsk) {
+    if (device == CadDevice::Ask) {
         CadChooseDevice(ctx);
         if (ctx.AbortFlag) return;
         device = cad.Device;
@@ -259,51 +228,28 @@ void CadOpenDrawing(AppContext& ctx, int device) {
     cad.NestingLevel = 0;
     cad.Insert = {};
     cad.OutputFileName.clear();
-    if (device < kCadDxf || device > kCadTextList) {
-        ReportError(ctx, "CAD-Code " + std::to_string(device) + " ?");
+    const int number = CadDeviceNumber(device);
+    if (number < CadDeviceNumber(CadDevice::Dxf) || number > CadDeviceNumber(CadDevice::TextList)) {
+        ReportError(ctx, "CAD-Code " + std::to_string(number) + " ?");
         return;
     }
     cad.Device = device;
 
-    std::string path;
-    if (device == kCadDxf || device == kCadIges || device == kCadTextList) {
-        const std::string extension = ExtensionOf(device);
-        if (cad.BatchMode) {
-            path = ctx.shell.CurrentFileName + "." + extension;
-        } else {
-            const auto answer =
-                ctx.ui().ChooseSaveFile(UpperAscii(extension), extension + "|*." + extension + "|*.*|*.*",
-                                        ctx.settings.CadDirectory, ctx.shell.CurrentFileName);
-            if (!answer || answer->empty()) {
-                ctx.AbortFlag = true;
-                return;
-            }
-            path = *answer;
-            // A point in the file's own name (not in a folder name) means the user gave an extension.
-            if (fs::path(path).filename().string().find('.') == std::string::npos) path += "." + extension;
-        }
-    } else if (device == kCadPlotter) {
-        path =
-            (fs::path(ctx.settings.TempDirectory.empty() ? "." : ctx.settings.TempDirectory) / "kalipen.dxf")
-                .string();
-        ctx.ui().ShowInformation(path + " wird geplottet..");
-    } else {
-        Clear(ctx.display);
-        ctx.ui().SetWaitCursor(true);
+    const auto path = OutputPath(ctx, device);
+    if (!path) {
+        ctx.AbortFlag = true;
+        return;
     }
-
     std::string error;
-    cad.Writer = MakeCadWriter(ctx, device, path, error);
+    cad.Writer = MakeCadWriter(ctx, device, *path, error);
     if (!cad.Writer) {
         ReportError(ctx, error);
         return;
     }
-    cad.OutputFileName = path;
-    cad.Writer->SetLayer(cad.Layer, cad.LayerName);
+    cad.OutputFileName = *path;
 
     cad.AlignHorizontal = 0;
     cad.AlignVertical = 0;
-    if (device == kCadScreen) SetLineStyle(ctx.display, 0);
     cad.Scale = 1;
     cad.OriginX = cad.OriginY = 0;
     cad.DrawingKind = 0;
@@ -312,44 +258,44 @@ void CadOpenDrawing(AppContext& ctx, int device) {
 void CadSetExtents(AppContext& ctx, Real xmin, Real ymin, Real xmax, Real ymax) {
     CadState& cad = ctx.cad;
     cad.Extents = {xmin, ymin, xmax, ymax};
-    if (cad.Device == kCadScreen) {
-        if (!Header(ctx.display, xmin, ymin, xmax, ymax)) {
-            ctx.AbortFlag = true;
-            return;
-        }
-    } else if (cad.Writer) {
-        cad.Writer->Header(cad.Extents, fs::path(cad.OutputFileName).stem().string());
+    CadWriter* writer = cad.Writer.get();
+    if (!writer) return;
+    if (!writer->Header(cad.Extents, fs::path(cad.OutputFileName).stem().string())) {
+        ctx.AbortFlag = true;
+        return;
     }
-    if ((cad.Device == kCadScreen || cad.Device == kCadPlotter) && ctx.settings.PrintBorder) {
+    if (!writer->DrawsSheetFrame()) return;
+    if (ctx.settings.PrintBorder) {
         CadSetLayer(ctx, 19);
         CadRectangle(ctx, xmin, ymin, xmax, ymax);
     }
-    if (cad.Device == kCadScreen) ScreenFooter(ctx);
+    if (const auto footer = writer->Footer(cad.Extents)) {
+        CadSetLayer(ctx, footer->layer);
+        CadSetTextStyle(ctx, 2, footer->width, footer->height, 0);
+        CadText(ctx, footer->text, footer->x, footer->y);
+    }
 }
 
 void CadWriteTables(AppContext& ctx, int kind) {
-    if (WritesDxf(ctx) && ctx.cad.Writer) ctx.cad.Writer->Tables(kind);
+    if (ctx.cad.Writer) ctx.cad.Writer->Tables(kind);
 }
 
 void CadBeginBlocks(AppContext& ctx) {
     ctx.cad.Recording = true;
-    if (ctx.cad.Device != kCadScreen && ctx.cad.Writer) ctx.cad.Writer->BeginBlocks();
+    if (ctx.cad.Writer) ctx.cad.Writer->BeginBlocks();
 }
 
 void CadBeginBlock(AppContext& ctx, const std::string& name) {
     if (ctx.AbortFlag) return;
     CadState& cad = ctx.cad;
-    if (cad.Device == kCadScreen) {
-        std::string error;
-        cad.BlockWriter = MakeBlockFileWriter(ctx, CadBlockFileName(ctx, name), error);
-        if (!cad.BlockWriter) {
-            ctx.AbortFlag = true;
-            return;
-        }
-        cad.BlockWriter->SetLayer(cad.Layer, cad.LayerName);
-    } else if (cad.Writer) {
+    if (!cad.Writer) return;
+    if (!RecordsBlockFiles(cad)) {
         cad.Writer->BeginBlock(name);
+        return;
     }
+    std::string error;
+    cad.BlockWriter = MakeBlockFileWriter(ctx, CadBlockFileName(ctx, name), error);
+    if (!cad.BlockWriter) ctx.AbortFlag = true;
 }
 
 void CadEndBlock(AppContext& ctx) {
@@ -358,64 +304,47 @@ void CadEndBlock(AppContext& ctx) {
         return;
     }
     CadState& cad = ctx.cad;
-    if (cad.Device == kCadScreen) {
-        if (cad.BlockWriter && !cad.BlockWriter->Finish())
-            PostMessageLine(ctx.messages, "Invalid temp directory");
-        cad.BlockWriter.reset();
-    } else if (cad.Writer) {
+    if (!cad.Writer) return;
+    if (!RecordsBlockFiles(cad)) {
         cad.Writer->EndBlock();
+        return;
     }
+    if (cad.BlockWriter && !cad.BlockWriter->Finish())
+        PostMessageLine(ctx.messages, "Invalid temp directory");
+    cad.BlockWriter.reset();
 }
 
 void CadEndBlocks(AppContext& ctx) {
     ctx.cad.Recording = false;
-    if (ctx.cad.Device != kCadScreen && ctx.cad.Writer) ctx.cad.Writer->EndBlocks();
+    if (ctx.cad.Writer) ctx.cad.Writer->EndBlocks();
 }
 
 void CadBeginEntities(AppContext& ctx) {
     CadState& cad = ctx.cad;
-    if (cad.Device == kCadScreen)
-        SetLineStyle(ctx.display, 0);
-    else if (cad.Writer)
-        cad.Writer->BeginEntities();
-    if (cad.DrawingKind == 2 || (cad.Device != kCadScreen && cad.Device != kCadPlotter)) return;
+    if (cad.Writer) cad.Writer->BeginEntities();
+    if (cad.DrawingKind == 2) return;
     const CadExtents& e = cad.Extents;
-    const struct {
-        const char* name;
-        Real y;
-    } logos[] = {{"LOGO_2", e.ymin + 0.01L * e.Height()}, {"LOGO_3", e.ymin + 0.96L * e.Height()}};
-    for (const auto& logo : logos) {
-        if (!std::ifstream(CadBlockFileName(ctx, logo.name))) continue;
-        const Real x = e.xmin + 0.91L * e.Width();
-        // The plot file has no definition of the logo blocks, so they are drawn out there too.
-        if (cad.Device == kCadPlotter)
-            ReplayInsert(ctx, logo.name, x, logo.y, 0, e.Width() / 480, e.Height() / 360);
-        else
-            CadInsert(ctx, logo.name, x, logo.y, 0, e.Width() / 480, e.Height() / 360);
-    }
+    const Real x = e.xmin + 0.91L * e.Width();
+    CadLogo(ctx, "LOGO_2", x, e.ymin + 0.01L * e.Height(), e.Width() / 480, e.Height() / 360);
+    CadLogo(ctx, "LOGO_3", x, e.ymin + 0.96L * e.Height(), e.Width() / 480, e.Height() / 360);
 }
 
 void CadCloseDrawing(AppContext& ctx) {
     CadState& cad = ctx.cad;
-    if (cad.Device == kCadScreen) {
-        cad.Writer.reset();
-        cad.BlockWriter.reset();
-        cad.Recording = false;
-        DeleteBlockFiles(ctx);
-        ctx.ui().SetWaitCursor(false);
-        return;
-    }
     if (!cad.Writer) return;
     const bool written = cad.Writer->Finish();
     const std::string error = cad.Writer->Error();
+    const bool blockFiles = RecordsBlockFiles(cad);
     cad.Writer.reset();
     cad.BlockWriter.reset();
     cad.Recording = false;
+    // The blocks recorded for the drawing go with it.
+    if (blockFiles) DeleteBlockFiles(ctx);
     if (!written) {
         ReportError(ctx, error);
         return;
     }
-    if (cad.Device == kCadPlotter) StartPlotter(ctx);
+    if (cad.Device == CadDevice::Plotter) StartPlotter(ctx);
 }
 
 void CadSetScale(AppContext& ctx, Real factor) { ctx.cad.Scale = factor * ctx.settings.CadSymbolScale; }
@@ -431,11 +360,10 @@ void CadSetLayer(AppContext& ctx, int layer) {
     cad.Layer = n;
     cad.LayerName = CadLayerName(ctx.settings, n);
     if (CadWriter* writer = Target(ctx)) writer->SetLayer(n, cad.LayerName);
-    if (DrawsOnScreen(ctx)) ScreenLayerStyle(ctx, n);
 }
 
 void CadSetPenStyle(AppContext& ctx, int style) {
-    if (DrawsOnScreen(ctx)) SetLineStyle(ctx.display, style);
+    if (CadWriter* writer = Target(ctx)) writer->SetPenStyle(style);
 }
 
 void CadSetTextStyle(AppContext& ctx, int font, Real width, Real height, Real angle) {
@@ -446,10 +374,7 @@ void CadSetTextStyle(AppContext& ctx, int font, Real width, Real height, Real an
     cad.Text.widthFactor = ctx.settings.CadTextWidthFactor * proportion;
     cad.Text.rotation = angle;
     cad.Text.oblique = ctx.settings.CadTextAngle;
-    if (DrawsOnScreen(ctx)) {
-        SetTextStyle(ctx.display, font, height, 0.95L * width, angle);
-        cad.ScreenTextStyle = {font, width, height, angle};
-    }
+    if (CadWriter* writer = Target(ctx)) writer->SetTextStyle({font, width, height, angle});
 }
 
 void CadSetTextAlign(AppContext& ctx, int horizontal, int vertical) {
@@ -512,8 +437,7 @@ void CadText(AppContext& ctx, const std::string& text, Real x, Real y) {
     if (cad.AlignVertical == 2) y -= h;
     CadWriter* writer = Target(ctx);
     if (!writer) return;
-    // Files get the converted text; the screen and its block files keep the program's own.
-    const std::string written = cad.Device == kCadScreen ? text : CadTextConvert(ctx.settings, text);
+    const std::string written = writer->ConvertsTexts() ? CadTextConvert(ctx.settings, text) : text;
     writer->Text(written, x + cad.OriginX, y + cad.OriginY, cad.Text);
 }
 
@@ -538,49 +462,40 @@ void CadTextRate(AppContext& ctx, const std::string& name, Real value) {
 }
 
 void CadPolylineBegin(AppContext& ctx, int flags) {
-    CadState& cad = ctx.cad;
-    cad.VertexCount = 1;
-    cad.PreviousBulgeAngle = 0;
-    cad.PolylineFlags = flags;
-    if (WritesDxf(ctx) && cad.Writer) cad.Writer->PolylineBegin(flags);
+    if (CadWriter* writer = Target(ctx)) writer->PolylineBegin(flags);
 }
 
 void CadVertex(AppContext& ctx, Real x, Real y, Real angle) {
-    CadState& cad = ctx.cad;
-    if (WritesDxf(ctx)) {
-        if (cad.Writer)
-            cad.Writer->Vertex(x + cad.OriginX, y + cad.OriginY, angle == 0 ? 0 : std::tan(angle / 4));
-    } else if (cad.VertexCount == 1) {
-        CadMoveTo(ctx, x, y);
-        cad.PolylineFirstX = x;
-        cad.PolylineFirstY = y;
-    } else {
-        EmulatedSegment(ctx, x, y, cad.PreviousBulgeAngle);
-    }
-    cad.PreviousBulgeAngle = angle;
-    ++cad.VertexCount;
+    const CadState& cad = ctx.cad;
+    if (CadWriter* writer = Target(ctx)) writer->Vertex(x + cad.OriginX, y + cad.OriginY, angle);
 }
 
 void CadPolylineEnd(AppContext& ctx) {
-    CadState& cad = ctx.cad;
-    if (WritesDxf(ctx)) {
-        if (cad.Writer) cad.Writer->PolylineEnd();
-        return;
-    }
-    // A closed polyline is closed on every device, with the bulge of its last vertex.
-    if ((cad.PolylineFlags & 1) != 0 && cad.VertexCount > 2)
-        EmulatedSegment(ctx, cad.PolylineFirstX, cad.PolylineFirstY, cad.PreviousBulgeAngle);
+    if (CadWriter* writer = Target(ctx)) writer->PolylineEnd();
 }
 
 void CadInsert(AppContext& ctx, const std::string& name, Real x, Real y, Real rotation, Real xScale,
                Real yScale) {
-    if (DrawsOnScreen(ctx)) {
+    CadWriter* writer = Target(ctx);
+    if (!writer) return;
+    if (!writer->HoldsBlockDefinitions()) {
         ReplayInsert(ctx, name, x, y, rotation, xScale, yScale);
         return;
     }
     const CadState& cad = ctx.cad;
-    if (CadWriter* writer = Target(ctx))
-        writer->Insert(name, x + cad.OriginX, y + cad.OriginY, rotation, xScale, yScale);
+    writer->Insert(name, x + cad.OriginX, y + cad.OriginY, rotation, xScale, yScale);
+}
+
+void CadLogo(AppContext& ctx, const std::string& name, Real x, Real y, Real xScale, Real yScale) {
+    const CadWriter* writer = ctx.cad.Writer.get();
+    if (!writer || !writer->DrawsSheetFrame() || !std::ifstream(CadBlockFileName(ctx, name))) return;
+    // A logo exists only as a block file. Where blocks are drawn out from such files the insert
+    // draws it; an output with block definitions of its own has none for the logo, so it is
+    // drawn out there in place.
+    if (writer->HoldsBlockDefinitions())
+        ReplayInsert(ctx, name, x, y, 0, xScale, yScale);
+    else
+        CadInsert(ctx, name, x, y, 0, xScale, yScale);
 }
 
 void CadArrowHead(AppContext& ctx, Real x, Real y, Real direction, Real halfAngle, Real headLength,

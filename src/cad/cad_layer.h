@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/real.h"
+#include "cad/cad_state.h"
 
 namespace doza {
 
@@ -15,7 +16,8 @@ struct AppContext;
 void CadChooseDevice(AppContext& ctx);
 // Deletes every temporary block file "$name.dx$" of the temp folder.
 void DeleteBlockFiles(const AppContext& ctx);
-void CadOpenDrawing(AppContext& ctx, int device);
+// Opens a drawing on `device`; `CadDevice::Ask` lets the user choose.
+void CadOpenDrawing(AppContext& ctx, CadDevice device);
 void CadSetExtents(AppContext& ctx, Real xmin, Real ymin, Real xmax, Real ymax);
 void CadWriteTables(AppContext& ctx, int kind);
 void CadBeginBlocks(AppContext& ctx);
@@ -52,6 +54,9 @@ void CadVertex(AppContext& ctx, Real x, Real y, Real angle);
 void CadPolylineEnd(AppContext& ctx);
 void CadInsert(AppContext& ctx, const std::string& name, Real x, Real y, Real rotation, Real xScale,
                Real yScale);
+// A logo block from its temporary block file "$name.dx$", on sheets (screen and plot) only and
+// only when the file is there.
+void CadLogo(AppContext& ctx, const std::string& name, Real x, Real y, Real xScale, Real yScale);
 void CadArrowHead(AppContext& ctx, Real x, Real y, Real direction, Real halfAngle, Real headLength,
                   Real shaftLength);
 void CadArrow(AppContext& ctx, Real x, Real y, Real direction);

@@ -9,32 +9,32 @@
 
 namespace doza {
 
-// Output devices of the drawing interface (0 asks the user).
-enum CadDeviceCode {
-    kCadAsk = 0,
-    kCadDxf = 1,
-    kCadIges = 2,
-    kCadScreen = 3,
-    kCadPlotter = 4,
-    kCadTextList = 5,
+// Output devices of the drawing interface, numbered as the command line and the device choice
+// number them.
+enum class CadDevice : int {
+    Ask = 0,  // the user chooses
+    Dxf = 1,
+    Iges = 2,
+    Screen = 3,
+    Plotter = 4,
+    TextList = 5,  // the text entity list
 };
+
+// The device of a number from the command line or the device choice. A number that names no
+// device keeps its value, so that opening a drawing can refuse it by that number.
+constexpr CadDevice CadDeviceOfNumber(int number) { return static_cast<CadDevice>(number); }
+constexpr int CadDeviceNumber(CadDevice device) { return static_cast<int>(device); }
 
 // Placement of a replayed block: offset, rotation (degrees) and scales.
 struct CadInsertTransform {
     Real offsetX = 0, offsetY = 0, rotation = 0, scaleX = 1, scaleY = 1;
 };
 
-// What the screen was last told about the text style, to restore it after a block replay.
-struct CadScreenTextStyle {
-    int font = 2;
-    Real width = 0, height = 0, angle = 0;
-};
-
 struct CadState {
     // Set by the batch CAD run: the file is named after the project, no file dialog.
     bool BatchMode = false;
 
-    int Device = kCadScreen;
+    CadDevice Device = CadDevice::Screen;
     std::string OutputFileName;
     bool Recording = false;  // between CadBeginBlocks and CadEndBlocks
     Real OriginX = 0, OriginY = 0;
@@ -46,19 +46,14 @@ struct CadState {
     int AlignHorizontal = 0;  // 0 left, 1 centre, 2 right
     int AlignVertical = 0;    // 0 baseline, 1 middle, 2 top
     Real Scale = 1;
-    int VertexCount = 1;
-    Real PreviousBulgeAngle = 0;  // radians
-    int PolylineFlags = 0;
-    Real PolylineFirstX = 0, PolylineFirstY = 0;
     CadExtents Extents;
     CadInsertTransform Insert;
     int NestingLevel = 0;
     int DrawingKind = 0;  // 1 diagrams and the 3D view, 2 the production drawing (no logo blocks)
     int PlotterLineSelected = 1;  // 1-based slot of the plotter command line
-    CadScreenTextStyle ScreenTextStyle;
 
-    // The writer of the open drawing (none for the screen outside block recording) and, on the
-    // screen, the writer of the block file being recorded.
+    // The writer of the open drawing and, while a writer without block definitions of its own
+    // (the screen) records a block, the writer of that block's temporary file.
     std::unique_ptr<CadWriter> Writer;
     std::unique_ptr<CadWriter> BlockWriter;
 };

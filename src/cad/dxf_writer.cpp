@@ -44,7 +44,7 @@ void DxfWriter::Record(std::string_view name) {
     Pair(8, layerName_);
 }
 
-void DxfWriter::Header(const CadExtents& e, const std::string&) {
+bool DxfWriter::Header(const CadExtents& e, const std::string&) {
     Pair(0, "SECTION");
     Pair(2, "HEADER");
     Pair(9, "$EXTMIN");
@@ -62,6 +62,7 @@ void DxfWriter::Header(const CadExtents& e, const std::string&) {
     Pair(9, "$LTSCALE");
     Pair(40, "15");
     Pair(0, "ENDSEC");
+    return true;
 }
 
 void DxfWriter::LayerEntry(const std::string& name, int color, const char* lineType) {
@@ -224,22 +225,37 @@ void DxfWriter::Insert(const std::string& name, Real x, Real y, Real rotation, R
 }
 
 void DxfWriter::PolylineBegin(int flags) {
+    if (kind_ == Kind::BlockFile) {
+        CadWriter::PolylineBegin(flags);
+        return;
+    }
     Record("POLYLINE");
     Pair(66, "1");
     if (flags != 0) IntPair(70, flags);
 }
 
-void DxfWriter::Vertex(Real x, Real y, Real bulge) {
+void DxfWriter::Vertex(Real x, Real y, Real angle) {
+    if (kind_ == Kind::BlockFile) {
+        CadWriter::Vertex(x, y, angle);
+        return;
+    }
+    const Real bulge = angle == 0 ? 0 : std::tan(angle / 4);
     Record("VERTEX");
     RealPair(10, x);
     RealPair(20, y);
     if (bulge != 0) RealPair(42, bulge);
 }
 
-void DxfWriter::PolylineEnd() { Record("SEQEND"); }
+void DxfWriter::PolylineEnd() {
+    if (kind_ == Kind::BlockFile) {
+        CadWriter::PolylineEnd();
+        return;
+    }
+    Record("SEQEND");
+}
 
 bool DxfWriter::Finish() {
-    if (kind_ == Kind::Drawing && entitiesOpen_) Pair(0, "ENDSEC");
+    if (kind_ != Kind::BlockFile && entitiesOpen_) Pair(0, "ENDSEC");
     Pair(0, "EOF");
     return out_.Commit();
 }

@@ -1,5 +1,6 @@
 // The DXF writer: an ASCII drawing file in the classic section form (HEADER, TABLES, BLOCKS,
-// ENTITIES), or the entity records of one block file of the screen device.
+// ENTITIES) for the user or the plotting program, or the entity records of one block file of
+// the screen device.
 #pragma once
 
 #include <string>
@@ -13,15 +14,19 @@ namespace doza {
 class DxfWriter : public CadWriter {
 public:
     enum class Kind {
-        Drawing,    // a DXF file (user's file or the plot file)
-        BlockFile,  // "$name.dx$": entity records only, ended by EOF
+        Drawing,    // the user's DXF file
+        PlotFile,   // the same for the plotting program: a sheet with border and logos
+        BlockFile,  // "$name.dx$": entity records only, ended by EOF, texts as the screen shows them
     };
     DxfWriter(const Settings& settings, Kind kind);
+
+    bool ConvertsTexts() const override { return kind_ != Kind::BlockFile; }
+    bool DrawsSheetFrame() const override { return kind_ == Kind::PlotFile; }
 
     bool Open(const std::string& path) { return out_.Open(path); }
     std::string Error() const override { return out_.Error(); }
 
-    void Header(const CadExtents& extents, const std::string& fileName) override;
+    bool Header(const CadExtents& extents, const std::string& fileName) override;
     void Tables(int kind) override;
     void BeginBlocks() override;
     void EndBlocks() override;
@@ -38,8 +43,10 @@ public:
     void Solid(const std::array<Real, 8>& corners) override;
     void Insert(const std::string& name, Real x, Real y, Real rotation, Real xScale, Real yScale) override;
 
+    // POLYLINE, VERTEX (with the bulge of its arc) and SEQEND records; block files take lines
+    // and arcs, which their replay draws as they are.
     void PolylineBegin(int flags) override;
-    void Vertex(Real x, Real y, Real bulge) override;
+    void Vertex(Real x, Real y, Real angle) override;
     void PolylineEnd() override;
 
     bool Finish() override;

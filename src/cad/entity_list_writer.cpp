@@ -19,8 +19,9 @@ void EntityListWriter::Fields(const char* keyword, std::initializer_list<Real> v
     out_.WriteLine(line_);
 }
 
-void EntityListWriter::Header(const CadExtents& e, const std::string&) {
+bool EntityListWriter::Header(const CadExtents& e, const std::string&) {
     Fields("MINMAX", {e.xmin, e.ymin, e.xmax, e.ymax});
+    return true;
 }
 
 void EntityListWriter::BeginBlock(const std::string& name) { out_.WriteLine("BLOCK\t" + name); }

@@ -17,7 +17,7 @@ public:
     bool Open(const std::string& path) { return out_.Open(path); }
     std::string Error() const override { return out_.Error(); }
 
-    void Header(const CadExtents& extents, const std::string& fileName) override;
+    bool Header(const CadExtents& extents, const std::string& fileName) override;
     void BeginBlocks() override { out_.WriteLine("SECTION BLOCKS"); }
     void BeginBlock(const std::string& name) override;
     void EndBlock() override { out_.WriteLine("END OF BLOCK"); }

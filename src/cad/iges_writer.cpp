@@ -108,7 +108,7 @@ void IgesWriter::WriteParameterRecord(std::string_view piece, int pointer) {
         error_ = IoErrorText(errno, "parameter data");
 }
 
-void IgesWriter::Header(const CadExtents& e, const std::string& fileName) {
+bool IgesWriter::Header(const CadExtents& e, const std::string& fileName) {
     const std::string name = fileName.substr(0, kGlobalNameLength);
     const std::string program = kApplicationTitle;
     WriteRecord("IGES-Datei generiert von " + program, 'S', countS_);
@@ -128,6 +128,7 @@ void IgesWriter::Header(const CadExtents& e, const std::string& fileName) {
     const Real largest = e.xmax > e.ymax ? e.xmax : e.ymax;
     WriteRecord(Hollerith(date) + ",1.0D-8," + FormatAuto(settings_, largest) + ",", 'G', countG_);
     WriteRecord(Hollerith(program) + "," + Hollerith("ZOLTREM GMBH") + ",4,0;", 'G', countG_);
+    return true;
 }
 
 void IgesWriter::SetLayer(int layer, const std::string&) {

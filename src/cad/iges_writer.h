@@ -24,7 +24,7 @@ public:
     bool Open(const std::string& path, const std::string& temporaryDirectory);
     std::string Error() const override { return error_.empty() ? out_.Error() : error_; }
 
-    void Header(const CadExtents& extents, const std::string& fileName) override;
+    bool Header(const CadExtents& extents, const std::string& fileName) override;
     void SetLayer(int layer, const std::string& name) override;
     void BeginBlock(const std::string& name) override;
     void EndBlock() override;

@@ -218,7 +218,8 @@ std::vector<Real> DiaTickPositions(Real min, Real max, Real step) {
 }
 
 bool DiagramLimitsDialogWanted(const AppContext& ctx) {
-    return ctx.cad.Device != kCadScreen && ctx.settings.EnterDiagramLimits && ctx.shell.Parameters.size() < 2;
+    return ctx.cad.Device != CadDevice::Screen && ctx.settings.EnterDiagramLimits &&
+           ctx.shell.Parameters.size() < 2;
 }
 
 void DrawDiagramAxes(AppContext& ctx, const std::string& xTitle, const std::string& yTitle, const std::string& title,

@@ -2,9 +2,7 @@
 #include "drawing/sheet_frame.h"
 
 #include <algorithm>
-#include <fstream>
 
-#include "cad/block_replay.h"
 #include "cad/cad_layer.h"
 #include "report/date_time.h"
 #include "base/app_context.h"
@@ -142,15 +140,7 @@ void MakerLineAndLogo(AppContext& ctx) {
     TextStyle(ctx, 0, 3.5L, 3);
     if (!settings.HideMakerLine)
         CadText(ctx, std::string("ZOLTREM   ") + kProgramTitle + "  V" + kVersionText, 1, 300);
-    if (settings.HideSheetLogo) return;
-    const int device = ctx.cad.Device;
-    if (device != kCadScreen && device != kCadPlotter) return;
-    if (!std::ifstream(CadBlockFileName(ctx, "logo_1"))) return;
-    // The plot file holds no definition of the logo block, so there it is drawn out.
-    if (device == kCadPlotter)
-        ReplayInsert(ctx, "logo_1", 75, 10, 0, 1, 1);
-    else
-        CadInsert(ctx, "logo_1", 75, 10, 0, 1, 1);
+    if (!settings.HideSheetLogo) CadLogo(ctx, "logo_1", 75, 10, 1, 1);
 }
 
 }  // namespace

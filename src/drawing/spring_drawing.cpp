@@ -125,7 +125,7 @@ void DrawSideView(AppContext& ctx, bool dimensioned, const ViewPlacement& at) {
     pen.DimensionH(FormatThickness(settings, (De - Di) / 2), Di / 2, 0, De / 2, 0, -2 * t);
 }
 
-bool SpringViewsAsBlocks(const AppContext& ctx) { return ctx.cad.Device != kCadIges; }
+bool SpringViewsAsBlocks(const AppContext& ctx) { return ctx.cad.Device != CadDevice::Iges; }
 
 void PlaceSpringView(AppContext& ctx, const std::string& block, bool dimensioned, const ViewPlacement& at) {
     if (SpringViewsAsBlocks(ctx)) {

@@ -23,7 +23,7 @@ void DrawBlock(AppContext& ctx, const std::string& name, void (*draw)(AppContext
     CadEndBlock(ctx);
 }
 
-void DrawOneView(AppContext& ctx, int device, int view) {
+void DrawOneView(AppContext& ctx, CadDevice device, int view) {
     SpringRecord& s = ctx.spring;
     s.Ldraw = s.L0;
     CadOpenDrawing(ctx, device);
@@ -95,7 +95,7 @@ const std::vector<std::string>& SpringViewEntries() {
     return kEntries;
 }
 
-void DrawSpringViews(AppContext& ctx, int device, int view) {
+void DrawSpringViews(AppContext& ctx, CadDevice device, int view) {
     if (ctx.messages.FatalFlag) {
         ShowMessageSummary(ctx);
         return;

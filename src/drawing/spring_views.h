@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/cad_state.h"
+
 namespace doza {
 
 struct AppContext;
@@ -20,8 +22,8 @@ inline constexpr int kViewListHelpNumber = 2050;
 // The entries of the view list, in the order of their numbers.
 const std::vector<std::string>& SpringViewEntries();
 
-// device: 0 asks, 1 DXF, 2 IGES, 3 screen, 4 plotter, 5 text entity list; view 1..6, or 0 to
-// choose from the list (again after each drawing, until "zurück .." or Cancel).
-void DrawSpringViews(AppContext& ctx, int device, int view);
+// View 1..6 on `device` (`CadDevice::Ask` lets the user choose), or 0 to choose the view from
+// the list (again after each drawing, until "zurück .." or Cancel).
+void DrawSpringViews(AppContext& ctx, CadDevice device, int view);
 
 }  // namespace doza

@@ -77,8 +77,8 @@ bool EditCoordinateSystem(AppContext& ctx) {
 }
 
 bool Native3dDevice(const AppContext& ctx) {
-    const int device = ctx.cad.Device;
-    return device == kCadDxf || device == kCadIges || device == kCadTextList;
+    const CadDevice device = ctx.cad.Device;
+    return device == CadDevice::Dxf || device == CadDevice::Iges || device == CadDevice::TextList;
 }
 
 void View3DSetup(AppContext& ctx, const std::string& title, Real xmin, Real xmax, Real ymin, Real ymax, Real zmin,
@@ -221,7 +221,7 @@ void Draw3DSpring(AppContext& ctx) {
     }
 }
 
-void Show3DView(AppContext& ctx, int device, int mode) {
+void Show3DView(AppContext& ctx, CadDevice device, int mode) {
     if (ctx.messages.FatalFlag) {
         ShowMessageSummary(ctx);
         return;

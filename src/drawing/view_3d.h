@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "cad/cad_state.h"
 #include "report/math_functions.h"
 #include "base/real.h"
 
@@ -49,6 +50,6 @@ void WaveCurve3D(AppContext& ctx, int n, Real D, Real base, Real amplitude);
 void Draw3DSpring(AppContext& ctx);
 
 // The 3D view command: mode 1 draws the spring.
-void Show3DView(AppContext& ctx, int device, int mode);
+void Show3DView(AppContext& ctx, CadDevice device, int mode);
 
 }  // namespace doza

@@ -1,4 +1,5 @@
-// The display list: recording the drawing as records, and the view state mapping world to pixels.
+// The display list: recording of typed records with repeat suppression, the window mapping,
+// zoom and pan, and the text form of the records.
 #include "graphics/display_list.h"
 
 #include <algorithm>
@@ -6,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <limits>
+#include <type_traits>
 
 #include "config/settings.h"
 
@@ -15,24 +18,66 @@ namespace {
 
 int Nint(Real value) { return static_cast<int>(std::lround(value)); }
 
-// Reals of the list: general format, up to 8 significant digits.
-void AppendReal(std::string& record, Real value) {
+// A real as the text form holds it: general format with up to 8 significant digits, read back
+// as a double; NaN when the double cannot take it.
+double RecordReal(Real value) {
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.8Lg", value);
-    record += ';';
-    record += buffer;
+    const int length = std::snprintf(buffer, sizeof buffer, "%.8Lg", value);
+    double result = 0;
+    const auto [end, error] = std::from_chars(buffer, buffer + length, result);
+    if (error != std::errc() || end != buffer + length) return std::numeric_limits<double>::quiet_NaN();
+    return result;
 }
 
-void AppendInt(std::string& record, long long value) {
-    record += ';';
-    record += std::to_string(value);
+void AppendReal(std::string& text, double value) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, ";%.8g", value);
+    text += buffer;
 }
 
-std::string RecordOf(int code, std::initializer_list<Real> values) {
-    std::string record = std::to_string(code);
-    for (Real value : values) AppendReal(record, value);
-    return record;
+void AppendInt(std::string& text, int value) {
+    text += ';';
+    text += std::to_string(value);
 }
+
+// The fields of a text form after its code, taken one by one.
+class FieldReader {
+public:
+    FieldReader(const char* p, const char* end) : p_(p), end_(end) {}
+
+    bool Number(double& value) {
+        const char* field = Next();
+        if (!field) return false;
+        const auto [valueEnd, error] = std::from_chars(field, p_, value);
+        return error == std::errc() && valueEnd == p_;
+    }
+    bool Whole(int& value) {
+        const char* field = Next();
+        if (!field) return false;
+        const auto [valueEnd, error] = std::from_chars(field, p_, value);
+        return error == std::errc() && valueEnd == p_;
+    }
+    // The rest after the next ";".
+    bool Rest(std::string& text) {
+        if (p_ == end_ || *p_ != ';') return false;
+        text.assign(p_ + 1, end_);
+        p_ = end_;
+        return true;
+    }
+    bool AtEnd() const { return p_ == end_; }
+
+private:
+    // Start of the next field (after its ";"); the field ends where `p_` stands then.
+    const char* Next() {
+        if (p_ == end_ || *p_ != ';') return nullptr;
+        const char* field = ++p_;
+        while (p_ != end_ && *p_ != ';') ++p_;
+        return field;
+    }
+
+    const char* p_;
+    const char* end_;
+};
 
 Real DegreesToRadians(Real degrees) { return degrees * 3.14159265358979323846264338327950288L / 180.0L; }
 
@@ -82,13 +127,8 @@ bool SetWindow(DisplayList& display, bool keepAspect, bool inset, Real fx1, Real
         --view.x2;
         --view.y2;
     }
-    std::string record = std::to_string(kRecordWindow);
-    AppendInt(record, view.x1);
-    AppendInt(record, view.y1);
-    AppendInt(record, view.x2);
-    AppendInt(record, view.y2);
-    for (Real value : {wx1, wy1, wx2, wy2}) AppendReal(record, value);
-    display.Records.push_back(std::move(record));
+    display.Records.push_back(WindowRecord{view.x1, view.y1, view.x2, view.y2, RecordReal(wx1),
+                                           RecordReal(wy1), RecordReal(wx2), RecordReal(wy2)});
     display.Viewport = view;
     display.World = {wx1, wy1, wx2, wy2};
     display.KeepAspect = keepAspect;
@@ -161,11 +201,11 @@ Real EinX(const DisplayList& display, Real fraction) { return fraction * (displa
 Real EinY(const DisplayList& display, Real fraction) { return fraction * (display.World.y2 - display.World.y1); }
 
 void line(DisplayList& display, Real x1, Real y1, Real x2, Real y2) {
-    display.Records.push_back(RecordOf(kRecordLine, {x1, y1, x2, y2}));
+    display.Records.push_back(LineRecord{RecordReal(x1), RecordReal(y1), RecordReal(x2), RecordReal(y2)});
 }
 
 void circle(DisplayList& display, Real x, Real y, Real r) {
-    display.Records.push_back(RecordOf(kRecordCircle, {x, y, r}));
+    display.Records.push_back(CircleRecord{RecordReal(x), RecordReal(y), RecordReal(r)});
 }
 
 void Arc(DisplayList& display, Real x, Real y, Real r, Real startAngle, Real endAngle) {
@@ -179,11 +219,14 @@ void Arc(DisplayList& display, Real x, Real y, Real r, Real startAngle, Real end
         line(display, xs, ys, xe, ye);
         return;
     }
-    display.Records.push_back(RecordOf(kRecordArc, {x - r, y - r, x + r, y + r, xs, ys, xe, ye}));
+    display.Records.push_back(ArcRecord{RecordReal(x - r), RecordReal(y - r), RecordReal(x + r),
+                                        RecordReal(y + r), RecordReal(xs), RecordReal(ys), RecordReal(xe),
+                                        RecordReal(ye)});
 }
 
 void Solid(DisplayList& display, Real x1, Real y1, Real x2, Real y2, Real x3, Real y3, Real x4, Real y4) {
-    display.Records.push_back(RecordOf(kRecordSolid, {x1, y1, x2, y2, x3, y3, x4, y4}));
+    display.Records.push_back(SolidRecord{{RecordReal(x1), RecordReal(y1), RecordReal(x2), RecordReal(y2),
+                                           RecordReal(x3), RecordReal(y3), RecordReal(x4), RecordReal(y4)}});
 }
 
 void Rectangle(DisplayList& display, Real x1, Real y1, Real x2, Real y2) {
@@ -194,16 +237,13 @@ void Rectangle(DisplayList& display, Real x1, Real y1, Real x2, Real y2) {
 }
 
 void OutTextXY(DisplayList& display, const std::string& text, Real x, Real y) {
-    std::string record = RecordOf(kRecordText, {x, y});
-    record += ';';
-    record += text;
-    display.Records.push_back(std::move(record));
+    display.Records.push_back(TextRecord{RecordReal(x), RecordReal(y), text});
 }
 
 void SetColor(DisplayList& display, int index) {
     if (index < 0 || index > display.HighestColor || index == display.CurrentColor) return;
     display.CurrentColor = index;
-    display.Records.push_back(std::to_string(kRecordColor) + ";" + std::to_string(index));
+    display.Records.push_back(ColorRecord{index});
 }
 
 void SetColorAcad(DisplayList& display, int cadColor) { SetColor(display, GetColorTurbo(cadColor)); }
@@ -220,13 +260,13 @@ int GetColor(const DisplayList& display) { return display.CurrentColor; }
 void SetLineStyle(DisplayList& display, int style) {
     if (style == display.CurrentLineStyle) return;
     display.CurrentLineStyle = style;
-    display.Records.push_back(std::to_string(kRecordLineStyle) + ";" + std::to_string(style));
+    display.Records.push_back(LineStyleRecord{style});
 }
 
 void SetLineWidth(DisplayList& display, int width) {
     if (width == display.CurrentLineWidth) return;
     display.CurrentLineWidth = width;
-    display.Records.push_back(std::to_string(kRecordLineWidth) + ";" + std::to_string(width));
+    display.Records.push_back(LineWidthRecord{width});
 }
 
 int LineStyleOfName(const std::string& name) {
@@ -242,15 +282,11 @@ int LineStyleOfName(const std::string& name) {
 void SetLineStyleName(DisplayList& display, const std::string& name) { SetLineStyle(display, LineStyleOfName(name)); }
 
 void SetTextStyle(DisplayList& display, int font, Real height, Real width, Real angle) {
-    std::string record = RecordOf(kRecordTextStyle, {height, width});
-    AppendInt(record, font);
-    AppendReal(record, angle);
-    display.Records.push_back(std::move(record));
+    display.Records.push_back(
+        TextStyleRecord{RecordReal(height), RecordReal(width), font, RecordReal(angle)});
 }
 
-void SleepMs(DisplayList& display, int milliseconds) {
-    display.Records.push_back(std::to_string(kRecordSleep) + ";" + std::to_string(milliseconds));
-}
+void SleepMs(DisplayList& display, int milliseconds) { display.Records.push_back(SleepRecord{milliseconds}); }
 
 void SetTextSizeMode(DisplayList& display, int mode) { display.TextSizeMode = mode; }
 
@@ -345,41 +381,129 @@ bool ZoomToDraggedRectangle(DisplayList& display, int x1, int y1, int x2, int y2
     return true;
 }
 
-std::optional<DisplayRecord> ParseDisplayRecord(const std::string& record) {
-    DisplayRecord result;
-    const char* begin = record.data();
-    const char* end = begin + record.size();
-    auto [codeEnd, codeError] = std::from_chars(begin, end, result.code);
+std::string DisplayRecordText(const DisplayRecord& record) {
+    std::string text = std::to_string(RecordCode(record));
+    auto reals = [&](std::initializer_list<double> values) {
+        for (double value : values) AppendReal(text, value);
+    };
+    std::visit(
+        [&](const auto& r) {
+            using R = std::decay_t<decltype(r)>;
+            if constexpr (std::is_same_v<R, CircleRecord>) {
+                reals({r.x, r.y, r.r});
+            } else if constexpr (std::is_same_v<R, LineRecord>) {
+                reals({r.x1, r.y1, r.x2, r.y2});
+            } else if constexpr (std::is_same_v<R, ArcRecord>) {
+                reals({r.left, r.bottom, r.right, r.top, r.startX, r.startY, r.endX, r.endY});
+            } else if constexpr (std::is_same_v<R, TextRecord>) {
+                reals({r.x, r.y});
+                text += ';';
+                text += r.text;
+            } else if constexpr (std::is_same_v<R, SolidRecord>) {
+                for (double value : r.corners) AppendReal(text, value);
+            } else if constexpr (std::is_same_v<R, ColorRecord>) {
+                AppendInt(text, r.index);
+            } else if constexpr (std::is_same_v<R, TextStyleRecord>) {
+                reals({r.height, r.width});
+                AppendInt(text, r.font);
+                AppendReal(text, r.angle);
+            } else if constexpr (std::is_same_v<R, WindowRecord>) {
+                for (int value : {r.viewportX1, r.viewportY1, r.viewportX2, r.viewportY2})
+                    AppendInt(text, value);
+                reals({r.x1, r.y1, r.x2, r.y2});
+            } else if constexpr (std::is_same_v<R, LineStyleRecord>) {
+                AppendInt(text, r.style);
+            } else if constexpr (std::is_same_v<R, LineWidthRecord>) {
+                AppendInt(text, r.width);
+            } else {
+                static_assert(std::is_same_v<R, SleepRecord>);
+                AppendInt(text, r.milliseconds);
+            }
+        },
+        record);
+    return text;
+}
+
+std::optional<DisplayRecord> ParseDisplayRecord(std::string_view text) {
+    const char* end = text.data() + text.size();
+    int code = 0;
+    const auto [codeEnd, codeError] = std::from_chars(text.data(), end, code);
     if (codeError != std::errc()) return std::nullopt;
-    static constexpr int kNumberCount[14] = {0, 0, 0, 3, 4, 8, 2, 8, 1, 4, 8, 1, 1, 1};
-    if (result.code < kRecordCircle || result.code > kRecordSleep) return std::nullopt;
-    const char* p = codeEnd;
-    for (int i = 0; i < kNumberCount[result.code]; ++i) {
-        if (p == end || *p != ';') return std::nullopt;
-        ++p;
-        const char* fieldEnd = p;
-        while (fieldEnd != end && *fieldEnd != ';') ++fieldEnd;
-        long double value = 0;
-        auto [valueEnd, valueError] = std::from_chars(p, fieldEnd, value);
-        if (valueError != std::errc() || valueEnd != fieldEnd) return std::nullopt;
-        result.numbers.push_back(value);
-        p = fieldEnd;
+    FieldReader f(codeEnd, end);
+    std::optional<DisplayRecord> result;
+    switch (code) {
+        case kRecordCircle: {
+            CircleRecord r;
+            if (f.Number(r.x) && f.Number(r.y) && f.Number(r.r)) result = r;
+            break;
+        }
+        case kRecordLine: {
+            LineRecord r;
+            if (f.Number(r.x1) && f.Number(r.y1) && f.Number(r.x2) && f.Number(r.y2)) result = r;
+            break;
+        }
+        case kRecordArc: {
+            ArcRecord r;
+            if (f.Number(r.left) && f.Number(r.bottom) && f.Number(r.right) && f.Number(r.top) &&
+                f.Number(r.startX) && f.Number(r.startY) && f.Number(r.endX) && f.Number(r.endY))
+                result = r;
+            break;
+        }
+        case kRecordText: {
+            TextRecord r;
+            if (f.Number(r.x) && f.Number(r.y) && f.Rest(r.text)) result = std::move(r);
+            break;
+        }
+        case kRecordSolid: {
+            SolidRecord r;
+            if (std::all_of(r.corners.begin(), r.corners.end(),
+                            [&](double& value) { return f.Number(value); }))
+                result = r;
+            break;
+        }
+        case kRecordColor: {
+            ColorRecord r;
+            if (f.Whole(r.index)) result = r;
+            break;
+        }
+        case kRecordTextStyle: {
+            TextStyleRecord r;
+            if (f.Number(r.height) && f.Number(r.width) && f.Whole(r.font) && f.Number(r.angle)) result = r;
+            break;
+        }
+        case kRecordWindow: {
+            WindowRecord r;
+            if (f.Whole(r.viewportX1) && f.Whole(r.viewportY1) && f.Whole(r.viewportX2) &&
+                f.Whole(r.viewportY2) && f.Number(r.x1) && f.Number(r.y1) && f.Number(r.x2) && f.Number(r.y2))
+                result = r;
+            break;
+        }
+        case kRecordLineStyle: {
+            LineStyleRecord r;
+            if (f.Whole(r.style)) result = r;
+            break;
+        }
+        case kRecordLineWidth: {
+            LineWidthRecord r;
+            if (f.Whole(r.width)) result = r;
+            break;
+        }
+        case kRecordSleep: {
+            SleepRecord r;
+            if (f.Whole(r.milliseconds)) result = r;
+            break;
+        }
+        default:
+            break;
     }
-    if (result.code == kRecordText) {
-        if (p == end || *p != ';') return std::nullopt;
-        result.text.assign(p + 1, end);
-    } else if (p != end) {
-        return std::nullopt;
-    }
+    if (!f.AtEnd()) return std::nullopt;
     return result;
 }
 
-bool ApplyWindowRecord(DisplayList& display, const DisplayRecord& record) {
-    if (record.code != kRecordWindow || record.numbers.size() != 8) return false;
-    const auto& n = record.numbers;
-    if (n[6] == n[4] || n[7] == n[5]) return false;
-    display.Viewport = {Nint(n[0]), Nint(n[1]), Nint(n[2]), Nint(n[3])};
-    display.World = {n[4], n[5], n[6], n[7]};
+bool ApplyWindowRecord(DisplayList& display, const WindowRecord& record) {
+    if (record.x2 == record.x1 || record.y2 == record.y1) return false;
+    display.Viewport = {record.viewportX1, record.viewportY1, record.viewportX2, record.viewportY2};
+    display.World = {record.x1, record.y1, record.x2, record.y2};
     const PixelRect z = display.Zoom;
     SetScale(display, z.x1, z.y1, z.x2, z.y2);
     return true;

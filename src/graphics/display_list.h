@@ -2,8 +2,11 @@
 // state that maps world coordinates onto the drawing surface. No toolkit here; the window paints.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "base/real.h"
@@ -12,7 +15,7 @@ namespace doza {
 
 struct Settings;
 
-// Record codes of the display list; each record is its code and ";"-separated fields.
+// Record codes of the display list, as its text form numbers them.
 enum DisplayCode {
     kRecordCircle = 3,
     kRecordLine = 4,
@@ -39,11 +42,74 @@ struct WorldRect {
     bool operator==(const WorldRect&) const = default;
 };
 
+// The records, one type per code. Reals are held as the text form of the list gives them
+// (general format, 8 significant digits); a value beyond what that carries is NaN, and painting
+// skips a record with a value that is not finite.
+struct CircleRecord {
+    double x = 0, y = 0, r = 0;
+    bool operator==(const CircleRecord&) const = default;
+};
+struct LineRecord {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const LineRecord&) const = default;
+};
+// The box of the circle (lower left and upper right corner), the start and the end point.
+struct ArcRecord {
+    double left = 0, bottom = 0, right = 0, top = 0;
+    double startX = 0, startY = 0, endX = 0, endY = 0;
+    bool operator==(const ArcRecord&) const = default;
+};
+struct TextRecord {
+    double x = 0, y = 0;
+    std::string text;
+    bool operator==(const TextRecord&) const = default;
+};
+struct SolidRecord {
+    std::array<double, 8> corners{};  // x and y of four corners
+    bool operator==(const SolidRecord&) const = default;
+};
+struct ColorRecord {
+    int index = 0;
+    bool operator==(const ColorRecord&) const = default;
+};
+struct TextStyleRecord {
+    double height = 0, width = 0;
+    int font = 0;
+    double angle = 0;
+    bool operator==(const TextStyleRecord&) const = default;
+};
+struct WindowRecord {
+    int viewportX1 = 0, viewportY1 = 0, viewportX2 = 0, viewportY2 = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // world window
+    bool operator==(const WindowRecord&) const = default;
+};
+struct LineStyleRecord {
+    int style = 0;
+    bool operator==(const LineStyleRecord&) const = default;
+};
+struct LineWidthRecord {
+    int width = 1;
+    bool operator==(const LineWidthRecord&) const = default;
+};
+struct SleepRecord {
+    int milliseconds = 0;
+    bool operator==(const SleepRecord&) const = default;
+};
+
+// In the order of their codes, so that the code is the alternative's index plus 3.
+using DisplayRecord =
+    std::variant<CircleRecord, LineRecord, ArcRecord, TextRecord, SolidRecord, ColorRecord, TextStyleRecord,
+                 WindowRecord, LineStyleRecord, LineWidthRecord, SleepRecord>;
+
+inline int RecordCode(const DisplayRecord& record) {
+    return static_cast<int>(record.index()) + kRecordCircle;
+}
+
 inline constexpr int kNoColor = -1;
 inline constexpr int kNoLineStyle = 99;
 
 struct DisplayList {
-    std::vector<std::string> Records;
+    std::vector<DisplayRecord> Records;
 
     // Display settings (taken from the configuration by ResetView).
     int AreaWidth = 1015;   // drawing surface in pixels
@@ -149,15 +215,15 @@ bool processKey(DisplayList& display, ViewKey key);
 bool ZoomToDraggedRectangle(DisplayList& display, int x1, int y1, int x2, int y2, int clientWidth,
                             int clientHeight);
 
-// One record split into its fields: numbers for every code but text, whose text is the rest.
-struct DisplayRecord {
-    int code = 0;
-    std::vector<Real> numbers;
-    std::string text;
-};
-std::optional<DisplayRecord> ParseDisplayRecord(const std::string& record);
+// The text form of a record: its code and its fields, separated by ";"; the text of a text
+// record is the rest of the line and may hold ";".
+std::string DisplayRecordText(const DisplayRecord& record);
+// Reads the text form; nothing for an unknown code, a missing or extra field, a field that is
+// no number (no whole number where the record holds one) or a real beyond the range of double.
+std::optional<DisplayRecord> ParseDisplayRecord(std::string_view text);
+
 // What the replay does at a record 10: take viewport and world window and re-apply the zoom
 // rectangle. False (the replay stops) for a degenerate world window.
-bool ApplyWindowRecord(DisplayList& display, const DisplayRecord& record);
+bool ApplyWindowRecord(DisplayList& display, const WindowRecord& record);
 
 }  // namespace doza

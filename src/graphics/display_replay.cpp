@@ -1,10 +1,9 @@
-// Replay of the display list onto any DisplayCanvas, for the screen or a printer page.
+// The replay of the display list onto a canvas: pens, fonts, the window mapping and the
+// printer page.
 #include "graphics/display_replay.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <string_view>
 
 #include "config/settings.h"
 
@@ -17,34 +16,9 @@ int Nint(Real value) { return static_cast<int>(std::lround(value)); }
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
 
-// Numbers after the code of each record; the text record has its text after them.
-constexpr int kNumberCount[14] = {0, 0, 0, 3, 4, 8, 2, 8, 1, 4, 8, 1, 1, 1};
-
-// One record split without allocating: painting a long list parses every record each time.
-struct Fields {
-    int code = 0;
-    double n[8] = {};
-    std::string_view text;
-};
-
-bool SplitRecord(const std::string& record, Fields& fields) {
-    const char* p = record.data();
-    const char* end = p + record.size();
-    auto [codeEnd, codeError] = std::from_chars(p, end, fields.code);
-    if (codeError != std::errc() || fields.code < kRecordCircle || fields.code > kRecordSleep) return false;
-    p = codeEnd;
-    for (int i = 0; i < kNumberCount[fields.code]; ++i) {
-        if (p == end || *p != ';') return false;
-        auto [valueEnd, valueError] = std::from_chars(p + 1, end, fields.n[i]);
-        if (valueError != std::errc() || !std::isfinite(fields.n[i])) return false;
-        p = valueEnd;
-    }
-    if (fields.code == kRecordText) {
-        if (p == end || *p != ';') return false;
-        fields.text = std::string_view(p + 1, static_cast<std::size_t>(end - p - 1));
-        return true;
-    }
-    return p == end;
+template <typename... Values>
+bool AllFinite(Values... values) {
+    return (std::isfinite(values) && ...);
 }
 
 CanvasLineStyle LineStyleOf(int style) {
@@ -75,6 +49,7 @@ public:
         return PrinterY(display_, *options_.printer, PixelYExact(display_, y));
     }
     CanvasPoint Point(Real x, Real y) const { return {X(x), Y(y)}; }
+    const ReplayOptions& Options() const { return options_; }
     // Device pixels per screen pixel, across and down.
     Real DeviceScaleX() const {
         const auto& page = options_.printer;
@@ -151,107 +126,126 @@ Rgb BackgroundOf(const DisplayList& display) {
     return display.ColorMode ? RgbOfColorValue(display.BackgroundColor) : kWhite;
 }
 
-bool ReplayDisplayList(DisplayList& display, DisplayCanvas& canvas, const ReplayOptions& options) {
-    const Mapping map(display, options);
-    const bool printing = options.printer.has_value();
-    Rgb color = ColorOfIndex(display, options, 1);
-    CanvasLineStyle style = CanvasLineStyle::Solid;
-    int width = 1;
-    canvas.SetPen(color, style, width);
+namespace {
 
-    // Text style: cell height and character width in world units, angle in degrees.
-    Real textHeight = 0, textWidth = 0, textAngle = 0;
-    CanvasFont font;
-    font.family = options.fontName;
-    if (options.fontStyle >= 1 && options.fontStyle <= 15) {
-        font.bold = (options.fontStyle & 1) != 0;
-        font.italic = (options.fontStyle & 2) != 0;
-        font.underline = (options.fontStyle & 4) != 0;
-        font.strikeOut = (options.fontStyle & 8) != 0;
-    }
-
-    if (printing && options.printFrame) {
-        const WorldRect& w = display.World;
-        const CanvasPoint a = map.Point(w.x1, w.y1), b = map.Point(w.x2, w.y1);
-        const CanvasPoint c = map.Point(w.x2, w.y2), d = map.Point(w.x1, w.y2);
-        canvas.Line(a.x, a.y, b.x, b.y);
-        canvas.Line(b.x, b.y, c.x, c.y);
-        canvas.Line(c.x, c.y, d.x, d.y);
-        canvas.Line(d.x, d.y, a.x, a.y);
-    }
-
-    Fields f;
-    std::size_t count = 0;
-    for (const std::string& record : display.Records) {
-        if (++count % kReplayResponsiveRecords == 0) canvas.KeepResponsive();
-        if (!SplitRecord(record, f)) continue;
-        const double* n = f.n;
-        switch (f.code) {
-            case kRecordLine:
-                canvas.Line(map.X(n[0]), map.Y(n[1]), map.X(n[2]), map.Y(n[3]));
-                break;
-            case kRecordCircle:
-                canvas.Ellipse(map.X(n[0] - n[2]), map.Y(n[1] + n[2]), map.X(n[0] + n[2]),
-                               map.Y(n[1] - n[2]));
-                break;
-            case kRecordArc:
-                canvas.Arc(map.X(n[0]), map.Y(n[3]), map.X(n[2]), map.Y(n[1]), map.Point(n[4], n[5]),
-                           map.Point(n[6], n[7]));
-                break;
-            case kRecordSolid:
-                canvas.Polygon({map.Point(n[0], n[1]), map.Point(n[2], n[3]), map.Point(n[4], n[5]),
-                                map.Point(n[6], n[7])});
-                break;
-            case kRecordText: {
-                font.cellHeight = Nint(textHeight * display.ScaleY * map.DeviceScaleY());
-                font.charWidth = Nint(textWidth * display.ScaleX * map.DeviceScaleX());
-                font.angle = textAngle;
-                if (font.cellHeight <= 0 || f.text.empty()) break;
-                Real x = n[0], y = n[1] + 0.75L * textHeight;
-                if (textAngle != 0) {
-                    const Real a = textAngle * 3.14159265358979323846264338327950288L / 180;
-                    x = n[0] - 0.7L * textHeight * std::sin(a);
-                    y = n[1] + 0.75L * textHeight * std::cos(a);
-                }
-                canvas.Text(std::string(f.text), map.X(x), map.Y(y), font);
-                break;
-            }
-            case kRecordColor: {
-                const double index = n[0];
-                if (index < 0 || index > 16 || index != std::floor(index)) break;
-                color = ColorOfIndex(display, options, static_cast<int>(index));
-                canvas.SetPen(color, style, width);
-                break;
-            }
-            case kRecordTextStyle:
-                textHeight = n[0] * 1.6L * display.TextHeightFactor;
-                textWidth = n[1] * 1.1L * display.GraphicsTextWidthFactor;
-                textAngle = n[3];
-                break;
-            case kRecordWindow: {
-                DisplayRecord window;
-                window.code = kRecordWindow;
-                window.numbers.assign(n, n + 8);
-                if (!ApplyWindowRecord(display, window)) return false;
-                break;
-            }
-            case kRecordLineStyle:
-                style = LineStyleOf(static_cast<int>(n[0]));
-                canvas.SetPen(color, style, width);
-                break;
-            case kRecordLineWidth: {
-                // A width of 0 or less draws the thinnest line, as the window does.
-                const double value = std::clamp(n[0], 1.0, 1000.0);
-                width = static_cast<int>(value) * (printing ? 4 : 1);
-                canvas.SetPen(color, style, width);
-                break;
-            }
-            case kRecordSleep:
-                if (!printing && n[0] > 0) canvas.Pause(static_cast<int>(std::min(n[0], 60000.0)));
-                break;
-            default:
-                break;
+// One replay: the pen, the text style and the window state while the records are walked.
+// Each record returns false when the replay has to stop.
+class Replay {
+public:
+    Replay(DisplayList& display, DisplayCanvas& canvas, const ReplayOptions& options)
+        : display_(display), canvas_(canvas), map_(display, options), printing_(options.printer.has_value()) {
+        color_ = ColorOfIndex(display, options, 1);
+        font_.family = options.fontName;
+        if (options.fontStyle >= 1 && options.fontStyle <= 15) {
+            font_.bold = (options.fontStyle & 1) != 0;
+            font_.italic = (options.fontStyle & 2) != 0;
+            font_.underline = (options.fontStyle & 4) != 0;
+            font_.strikeOut = (options.fontStyle & 8) != 0;
         }
+        canvas_.SetPen(color_, style_, width_);
+        if (printing_ && options.printFrame) {
+            const WorldRect& w = display.World;
+            const CanvasPoint a = map_.Point(w.x1, w.y1), b = map_.Point(w.x2, w.y1);
+            const CanvasPoint c = map_.Point(w.x2, w.y2), d = map_.Point(w.x1, w.y2);
+            canvas_.Line(a.x, a.y, b.x, b.y);
+            canvas_.Line(b.x, b.y, c.x, c.y);
+            canvas_.Line(c.x, c.y, d.x, d.y);
+            canvas_.Line(d.x, d.y, a.x, a.y);
+        }
+    }
+
+    bool operator()(const LineRecord& r) {
+        if (AllFinite(r.x1, r.y1, r.x2, r.y2))
+            canvas_.Line(map_.X(r.x1), map_.Y(r.y1), map_.X(r.x2), map_.Y(r.y2));
+        return true;
+    }
+    bool operator()(const CircleRecord& r) {
+        if (AllFinite(r.x, r.y, r.r))
+            canvas_.Ellipse(map_.X(r.x - r.r), map_.Y(r.y + r.r), map_.X(r.x + r.r), map_.Y(r.y - r.r));
+        return true;
+    }
+    bool operator()(const ArcRecord& r) {
+        if (AllFinite(r.left, r.bottom, r.right, r.top, r.startX, r.startY, r.endX, r.endY))
+            canvas_.Arc(map_.X(r.left), map_.Y(r.top), map_.X(r.right), map_.Y(r.bottom),
+                        map_.Point(r.startX, r.startY), map_.Point(r.endX, r.endY));
+        return true;
+    }
+    bool operator()(const SolidRecord& r) {
+        const auto& c = r.corners;
+        if (AllFinite(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]))
+            canvas_.Polygon({map_.Point(c[0], c[1]), map_.Point(c[2], c[3]), map_.Point(c[4], c[5]),
+                             map_.Point(c[6], c[7])});
+        return true;
+    }
+    bool operator()(const TextRecord& r) {
+        if (!AllFinite(r.x, r.y)) return true;
+        font_.cellHeight = Nint(textHeight_ * display_.ScaleY * map_.DeviceScaleY());
+        font_.charWidth = Nint(textWidth_ * display_.ScaleX * map_.DeviceScaleX());
+        font_.angle = textAngle_;
+        if (font_.cellHeight <= 0 || r.text.empty()) return true;
+        Real x = r.x, y = r.y + 0.75L * textHeight_;
+        if (textAngle_ != 0) {
+            const Real a = textAngle_ * 3.14159265358979323846264338327950288L / 180;
+            x = r.x - 0.7L * textHeight_ * std::sin(a);
+            y = r.y + 0.75L * textHeight_ * std::cos(a);
+        }
+        canvas_.Text(r.text, map_.X(x), map_.Y(y), font_);
+        return true;
+    }
+    bool operator()(const ColorRecord& r) {
+        if (r.index < 0 || r.index > 16) return true;
+        color_ = ColorOfIndex(display_, map_.Options(), r.index);
+        canvas_.SetPen(color_, style_, width_);
+        return true;
+    }
+    bool operator()(const TextStyleRecord& r) {
+        if (!AllFinite(r.height, r.width, r.angle)) return true;
+        textHeight_ = r.height * 1.6L * display_.TextHeightFactor;
+        textWidth_ = r.width * 1.1L * display_.GraphicsTextWidthFactor;
+        textAngle_ = r.angle;
+        return true;
+    }
+    bool operator()(const WindowRecord& r) {
+        if (!AllFinite(r.x1, r.y1, r.x2, r.y2)) return true;
+        return ApplyWindowRecord(display_, r);
+    }
+    bool operator()(const LineStyleRecord& r) {
+        style_ = LineStyleOf(r.style);
+        canvas_.SetPen(color_, style_, width_);
+        return true;
+    }
+    bool operator()(const LineWidthRecord& r) {
+        // A width of 0 or less draws the thinnest line, as the window does.
+        width_ = std::clamp(r.width, 1, 1000) * (printing_ ? 4 : 1);
+        canvas_.SetPen(color_, style_, width_);
+        return true;
+    }
+    bool operator()(const SleepRecord& r) {
+        if (!printing_ && r.milliseconds > 0) canvas_.Pause(std::min(r.milliseconds, 60000));
+        return true;
+    }
+
+private:
+    DisplayList& display_;
+    DisplayCanvas& canvas_;
+    const Mapping map_;
+    const bool printing_;
+    Rgb color_;
+    CanvasLineStyle style_ = CanvasLineStyle::Solid;
+    int width_ = 1;
+    // Text style: cell height and character width in world units, angle in degrees.
+    Real textHeight_ = 0, textWidth_ = 0, textAngle_ = 0;
+    CanvasFont font_;
+};
+
+}  // namespace
+
+bool ReplayDisplayList(DisplayList& display, DisplayCanvas& canvas, const ReplayOptions& options) {
+    Replay replay(display, canvas, options);
+    std::size_t count = 0;
+    for (const DisplayRecord& record : display.Records) {
+        if (++count % kReplayResponsiveRecords == 0) canvas.KeepResponsive();
+        if (!std::visit(replay, record)) return false;
     }
     return true;
 }

@@ -91,7 +91,8 @@ Rgb BackgroundOf(const DisplayList& display);
 inline constexpr int kReplayResponsiveRecords = 50000;
 
 // Replays every record onto the canvas. Returns false when a record 10 with a degenerate world
-// window stopped it (the caller sets AbortFlag). Damaged records are skipped.
+// window stopped it (the caller sets AbortFlag). Records with a number that is not finite are
+// skipped.
 bool ReplayDisplayList(DisplayList& display, DisplayCanvas& canvas, const ReplayOptions& options);
 
 }  // namespace doza

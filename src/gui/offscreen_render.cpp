@@ -41,7 +41,8 @@ QImage RenderScreenDrawing(AppContext& ctx, int width, int height,
 }
 
 QImage RenderSpringView(AppContext& ctx, int view, int width, int height) {
-    return RenderScreenDrawing(ctx, width, height, [view](AppContext& c) { DrawSpringViews(c, 3, view); });
+    return RenderScreenDrawing(ctx, width, height,
+                               [view](AppContext& c) { DrawSpringViews(c, CadDevice::Screen, view); });
 }
 
 bool WritePng(const QImage& image, const std::string& path, std::string& error) {

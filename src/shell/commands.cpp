@@ -33,8 +33,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kScreen = 3;
-constexpr int kAskDevice = 0;
+constexpr CadDevice kScreen = CadDevice::Screen;
+constexpr CadDevice kAskDevice = CadDevice::Ask;
 
 std::string CurrentFullName(const AppContext& ctx) { return ProjectFullName(ctx, ctx.shell.CurrentFileName); }
 

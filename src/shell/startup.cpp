@@ -76,10 +76,11 @@ int BatchCadRun(AppContext& ctx, const CommandLine& commandLine) {
     if (!LoadProject(ctx, commandLine.FileName)) return kExitNotLoaded;
     ctx.shell.CurrentFileName = BaseName(commandLine.FileName);
     ctx.cad.BatchMode = true;
-    DrawSpringViews(ctx, commandLine.CadDevice, commandLine.CadView);
+    DrawSpringViews(ctx, CadDeviceOfNumber(commandLine.CadDevice), commandLine.CadView);
     ctx.cad.BatchMode = false;
     // A view or device of 0 asks for a choice, which a batch run cannot make.
-    const bool requestExists = commandLine.CadDevice >= kCadDxf && commandLine.CadDevice <= kCadTextList &&
+    const bool requestExists = commandLine.CadDevice >= CadDeviceNumber(CadDevice::Dxf) &&
+                               commandLine.CadDevice <= CadDeviceNumber(CadDevice::TextList) &&
                                commandLine.CadView >= kViewPlain && commandLine.CadView <= kViewForceLength;
     return BatchOutcome(ctx, requestExists);
 }
@@ -90,7 +91,7 @@ std::optional<int> ProjectFileStart(AppContext& ctx, const CommandLine& commandL
     if (auto exitCode = CheckProjectFileName(ctx, commandLine)) return exitCode;
     ctx.shell.ErrorBoxesEnabled = false;
     const bool loaded = LoadProject(ctx, commandLine.FileName);
-    DrawSpringViews(ctx, 3, 3);
+    DrawSpringViews(ctx, CadDevice::Screen, kViewQuick);
     ctx.shell.CommandLineFileMode = true;
     ctx.shell.ErrorBoxesEnabled = true;
     if (!loaded) {

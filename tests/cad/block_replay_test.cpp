@@ -7,6 +7,7 @@
 #include "cad/cad_layer.h"
 #include "cad_test_helpers.h"
 #include "graphics/display_list.h"
+#include "support/display_texts.h"
 
 namespace doza::test {
 namespace {
@@ -21,7 +22,7 @@ std::string BlockFile(const std::vector<std::pair<int, std::string>>& pairs) {
     return content + "  0\r\nEOF\r\n";
 }
 
-std::vector<std::pair<int, std::string>> LineRecord(const std::string& layer, int x1, int y1, int x2, int y2) {
+std::vector<std::pair<int, std::string>> LineGroups(const std::string& layer, int x1, int y1, int x2, int y2) {
     return {{0, "LINE"}, {8, layer}, {10, std::to_string(x1)}, {20, std::to_string(y1)},
             {11, std::to_string(x2)}, {21, std::to_string(y2)}};
 }
@@ -39,22 +40,22 @@ std::vector<std::pair<int, std::string>> Joined(const Parts&... parts) {
 
 // The drawing records the screen got from `draw` (attributes left out).
 std::vector<std::string> ScreenShapes(TestContext& t, const std::function<void(AppContext&)>& draw) {
-    CadOpenDrawing(t.ctx, 3);
+    CadOpenDrawing(t.ctx, CadDevice::Screen);
     EXPECT_FALSE(t.ctx.AbortFlag);
     const std::size_t start = t.ctx.display.Records.size();
     draw(t.ctx);
     std::vector<std::string> shapes;
     for (std::size_t i = start; i < t.ctx.display.Records.size(); ++i) {
-        const std::string& record = t.ctx.display.Records[i];
-        const int code = std::stoi(record);
-        if (code >= kRecordCircle && code <= kRecordSolid) shapes.push_back(record);
+        const DisplayRecord& record = t.ctx.display.Records[i];
+        const int code = RecordCode(record);
+        if (code >= kRecordCircle && code <= kRecordSolid) shapes.push_back(DisplayRecordText(record));
     }
     return shapes;
 }
 
 TEST(BlockFiles, RecordingWritesEntityRecordsOnly) {
     TestContext t;
-    CadOpenDrawing(t.ctx, 3);
+    CadOpenDrawing(t.ctx, CadDevice::Screen);
     CadBeginBlocks(t.ctx);
     CadSetLayer(t.ctx, 2);
     CadBeginBlock(t.ctx, "MARK");
@@ -63,7 +64,7 @@ TEST(BlockFiles, RecordingWritesEntityRecordsOnly) {
     CadText(t.ctx, "\xF1" "1", 1, 1);
     CadEndBlock(t.ctx);
     CadEndBlocks(t.ctx);
-    EXPECT_EQ(t.ctx.display.Records, std::vector<std::string>{"11;0"});  // the line style of a new drawing
+    EXPECT_EQ(DisplayTexts(t.ctx.display), std::vector<std::string>{"11;0"});  // the line style of a new drawing
     const std::string block = ReadFile(t.folder / "$MARK.dx$");
     EXPECT_EQ(block,
               "  0\r\nLINE\r\n  8\r\n2\r\n 10\r\n0.000000\r\n 20\r\n0.000000\r\n 11\r\n5.000000\r\n 21\r\n0.000000\r\n"
@@ -96,7 +97,7 @@ TEST(BlockFiles, ReplayPlacesRotatesAndScales) {
 TEST(BlockFiles, NestingFourDeepDrawsEveryLevel) {
     TestContext t;
     for (int level = 1; level <= 4; ++level) {
-        auto records = LineRecord("0", 0, 0, 0, level);
+        auto records = LineGroups("0", 0, 0, 0, level);
         if (level < 4) records = Joined(records, InsertRecord("L" + std::to_string(level + 1)));
         t.folder.Write("$L" + std::to_string(level) + ".dx$", BlockFile(records));
     }
@@ -110,7 +111,7 @@ TEST(BlockFiles, NestingFourDeepDrawsEveryLevel) {
 TEST(BlockFiles, FifthLevelIsRefusedWithAMessage) {
     TestContext t;
     // A block that inserts itself would nest without end.
-    t.folder.Write("$SELF.dx$", BlockFile(Joined(LineRecord("0", 0, 0, 1, 0), InsertRecord("SELF"))));
+    t.folder.Write("$SELF.dx$", BlockFile(Joined(LineGroups("0", 0, 0, 1, 0), InsertRecord("SELF"))));
     const auto shapes = ScreenShapes(t, [](AppContext& ctx) { CadInsert(ctx, "SELF", 0, 0, 0, 1, 1); });
     EXPECT_EQ(shapes.size(), 4u);
     EXPECT_EQ(t.ctx.messages.Lines, std::vector<std::string>{"error blockno. 5"});
@@ -121,15 +122,15 @@ TEST(BlockFiles, LayerNamesSelectTheirLayers) {
     TestContext t;
     t.ctx.settings.LayerNames = {"MITTE", "2", "3", "4", "KANTE"};
     t.ctx.settings.LayerColors = {2, 2, 2, 3, 6};  // layer 5: CAD colour 6, palette 13
-    t.folder.Write("$B.dx$", BlockFile(Joined(LineRecord("KANTE", 0, 0, 1, 0), LineRecord("MITTE", 0, 0, 1, 0),
-                                              LineRecord("17", 0, 0, 1, 0), LineRecord("UNBEKANNT", 0, 0, 1, 0))));
-    CadOpenDrawing(t.ctx, 3);
+    t.folder.Write("$B.dx$", BlockFile(Joined(LineGroups("KANTE", 0, 0, 1, 0), LineGroups("MITTE", 0, 0, 1, 0),
+                                              LineGroups("17", 0, 0, 1, 0), LineGroups("UNBEKANNT", 0, 0, 1, 0))));
+    CadOpenDrawing(t.ctx, CadDevice::Screen);
     CadSetLayer(t.ctx, 4);
     const std::size_t start = t.ctx.display.Records.size();
     CadInsert(t.ctx, "B", 0, 0, 0, 1, 1);
     std::vector<std::string> attributes;
-    for (std::size_t i = start; i < t.ctx.display.Records.size(); ++i)
-        if (t.ctx.display.Records[i].rfind("4;", 0) != 0) attributes.push_back(t.ctx.display.Records[i]);
+    for (const std::string& record : DisplayTexts(t.ctx.display, start))
+        if (record.rfind("4;", 0) != 0) attributes.push_back(record);
     // KANTE: layer 5 (colour 13, width 3); MITTE: layer 1 (dash-dot, colour 14, width 1);
     // "17": layer 17 (colour 2 -> 14, solid); an unknown name: layer 0 (colour 12); then layer 4 again.
     const std::vector<std::string> expected = {"8;13", "12;3", "11;2", "8;14", "12;1", "11;0",
@@ -142,23 +143,27 @@ TEST(BlockFiles, UnknownRecordsAreSkippedAndPolylinesDrawn) {
     TestContext t;
     t.folder.Write("$B.dx$", BlockFile(Joined(
                                  std::vector<std::pair<int, std::string>>{{0, "SEQEND"}, {8, "0"}, {999, "x"}},
-                                 LineRecord("0", 0, 0, 1, 0),
+                                 LineGroups("0", 0, 0, 1, 0),
                                  std::vector<std::pair<int, std::string>>{
                                      {0, "POLYLINE"}, {8, "0"}, {66, "1"}, {70, "1"},
                                      {0, "VERTEX"}, {8, "0"}, {10, "0"}, {20, "0"}, {42, "1"},
                                      {0, "VERTEX"}, {8, "0"}, {10, "10"}, {20, "0"},
                                      {0, "VERTEX"}, {8, "0"}, {10, "10"}, {20, "10"},
                                      {0, "SEQEND"}, {8, "0"}},
-                                 LineRecord("0", 5, 5, 6, 6))));
+                                 LineGroups("0", 5, 5, 6, 6))));
     const auto shapes = ScreenShapes(t, [](AppContext& ctx) { CadInsert(ctx, "B", 0, 0, 0, 1, 1); });
     // The line, a half circle (bulge 1) from (0, 0) to (10, 0) counter-clockwise, a line up,
     // the closing line back to the start, the last line.
     ASSERT_EQ(shapes.size(), 5u);
     EXPECT_EQ(shapes[0], "4;0;0;1;0");
-    const auto arc = ParseDisplayRecord(shapes[1]);
-    ASSERT_TRUE(arc);
-    const std::vector<Real> expected{0, -5, 10, 5, 0, 0, 10, 0};
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(arc->numbers.at(i), expected[i], 1e-9) << shapes[1];
+    const auto parsed = ParseDisplayRecord(shapes[1]);
+    ASSERT_TRUE(parsed);
+    const auto* arc = std::get_if<ArcRecord>(&*parsed);
+    ASSERT_NE(arc, nullptr) << shapes[1];
+    const std::vector<double> expected{0, -5, 10, 5, 0, 0, 10, 0};
+    const std::vector<double> actual{arc->left,   arc->bottom, arc->right, arc->top,
+                                     arc->startX, arc->startY, arc->endX,  arc->endY};
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-9) << shapes[1];
     EXPECT_EQ(shapes[2], "4;10;0;10;10");
     EXPECT_EQ(shapes[3], "4;10;10;0;0");
     EXPECT_EQ(shapes[4], "4;5;5;6;6");
@@ -167,7 +172,7 @@ TEST(BlockFiles, UnknownRecordsAreSkippedAndPolylinesDrawn) {
 TEST(BlockFiles, PolylineWithoutVertexIsReportedAndSkipped) {
     TestContext t;
     t.folder.Write("$B.dx$", BlockFile(Joined(std::vector<std::pair<int, std::string>>{{0, "POLYLINE"}, {8, "0"}},
-                                              LineRecord("0", 1, 2, 3, 4))));
+                                              LineGroups("0", 1, 2, 3, 4))));
     const auto shapes = ScreenShapes(t, [](AppContext& ctx) { CadInsert(ctx, "B", 0, 0, 0, 1, 1); });
     EXPECT_TRUE(t.ui.Saw("error: Error in DXF File"));
     EXPECT_EQ(shapes, std::vector<std::string>{"4;1;2;3;4"});
@@ -201,7 +206,7 @@ TEST(BlockFiles, MissingBlockFileSetsAbortFlag) {
 TEST(BlockFiles, BlockFileThatCannotBeCreatedSkipsTheBlock) {
     TestContext t;
     t.ctx.settings.TempDirectory = t.folder / "missing";
-    CadOpenDrawing(t.ctx, 3);
+    CadOpenDrawing(t.ctx, CadDevice::Screen);
     CadBeginBlocks(t.ctx);
     CadBeginBlock(t.ctx, "B");
     EXPECT_TRUE(t.ctx.AbortFlag);
@@ -210,39 +215,39 @@ TEST(BlockFiles, BlockFileThatCannotBeCreatedSkipsTheBlock) {
     EXPECT_FALSE(t.ctx.AbortFlag);
     CadEndBlocks(t.ctx);
     CadCloseDrawing(t.ctx);
-    EXPECT_EQ(t.ctx.display.Records, std::vector<std::string>{"11;0"});
+    EXPECT_EQ(DisplayTexts(t.ctx.display), std::vector<std::string>{"11;0"});
 }
 
 TEST(BlockFiles, LogosByDeviceAndDrawingKind) {
     struct Case {
-        int device;
+        CadDevice device;
         int kind;
         bool logoDrawn;
     };
-    for (const Case& c : {Case{3, 0, true}, Case{3, 2, false}, Case{4, 0, true}, Case{4, 2, false}, Case{1, 0, false},
-                          Case{5, 0, false}}) {
+    for (const Case& c : {Case{CadDevice::Screen, 0, true}, Case{CadDevice::Screen, 2, false},
+                          Case{CadDevice::Plotter, 0, true}, Case{CadDevice::Plotter, 2, false},
+                          Case{CadDevice::Dxf, 0, false}, Case{CadDevice::TextList, 0, false}}) {
         TestContext t;
         PrepareBatchCad(t);
-        t.folder.Write("$LOGO_2.dx$", BlockFile(LineRecord("0", 0, 0, 480, 0)));
+        t.folder.Write("$LOGO_2.dx$", BlockFile(LineGroups("0", 0, 0, 480, 0)));
         CadOpenDrawing(t.ctx, c.device);
         CadSetExtents(t.ctx, 0, 0, 480, 360);
         t.ctx.cad.DrawingKind = c.kind;
         const std::size_t start = t.ctx.display.Records.size();
         CadBeginEntities(t.ctx);
-        std::vector<std::string> screen(t.ctx.display.Records.begin() + static_cast<std::ptrdiff_t>(start),
-                                        t.ctx.display.Records.end());
+        const std::vector<std::string> screen = DisplayTexts(t.ctx.display, start);
         CadCloseDrawing(t.ctx);
         bool drawn = false;
-        if (c.device == 3) {
+        if (c.device == CadDevice::Screen) {
             for (const auto& record : screen) drawn = drawn || record == "4;436.8;3.6;916.8;3.6";
         } else {
-            const std::string file = ReadFile(c.device == 4 ? t.folder / "kalipen.dxf"
-                                                            : t.folder / (c.device == 1 ? "sample.dxf" : "sample.txt"));
+            const std::string file = ReadFile(c.device == CadDevice::Plotter ? t.folder / "kalipen.dxf"
+                                                                              : t.folder / ("sample" + CadFileExtension(c.device)));
             drawn = file.find("436.800000") != std::string::npos;
             // A logo never appears as an insert of a block the file does not define.
-            EXPECT_EQ(file.find("INSERT"), std::string::npos) << c.device;
+            EXPECT_EQ(file.find("INSERT"), std::string::npos) << CadDeviceNumber(c.device);
         }
-        EXPECT_EQ(drawn, c.logoDrawn) << "device " << c.device << " kind " << c.kind;
+        EXPECT_EQ(drawn, c.logoDrawn) << "device " << CadDeviceNumber(c.device) << " kind " << c.kind;
     }
 }
 

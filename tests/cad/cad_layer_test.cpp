@@ -7,13 +7,14 @@
 #include "cad/cad_layer.h"
 #include "cad_test_helpers.h"
 #include "graphics/display_list.h"
+#include "support/display_texts.h"
 
 namespace doza::test {
 namespace {
 
 // Entities written through `device` (a file device) and read back from the text entity list
 // or the file itself.
-std::string Draw(TestContext& t, int device, const std::function<void(AppContext&)>& draw) {
+std::string Draw(TestContext& t, CadDevice device, const std::function<void(AppContext&)>& draw) {
     return WriteCadFile(t, device, [&](AppContext& ctx) {
         CadBeginEntities(ctx);
         draw(ctx);
@@ -23,18 +24,18 @@ std::string Draw(TestContext& t, int device, const std::function<void(AppContext
 
 std::vector<std::string> ListRecords(TestContext& t, const std::function<void(AppContext&)>& draw) {
     std::vector<std::string> records;
-    for (const std::string& line : FileLines(Draw(t, 5, draw)))
+    for (const std::string& line : FileLines(Draw(t, CadDevice::TextList, draw)))
         if (line != "SECTION ENTITIES" && line != "EOF") records.push_back(line);
     return records;
 }
 
 std::vector<std::string> ScreenRecords(TestContext& t, const std::function<void(AppContext&)>& draw) {
-    CadOpenDrawing(t.ctx, 3);
+    CadOpenDrawing(t.ctx, CadDevice::Screen);
     EXPECT_FALSE(t.ctx.AbortFlag);
     const std::size_t start = t.ctx.display.Records.size();
     draw(t.ctx);
     CadCloseDrawing(t.ctx);
-    return {t.ctx.display.Records.begin() + static_cast<std::ptrdiff_t>(start), t.ctx.display.Records.end()};
+    return DisplayTexts(t.ctx.display, start);
 }
 
 TEST(CadOpenDrawing, FileNameFromTheDialog) {
@@ -53,7 +54,7 @@ TEST(CadOpenDrawing, FileNameFromTheDialog) {
         TestContext t;
         std::filesystem::create_directory(t.folder / "dir.x");
         for (const auto& answer : c.answers) t.ui.FileChoices.push_back(answer.empty() ? "" : t.folder / answer);
-        CadOpenDrawing(t.ctx, 1);
+        CadOpenDrawing(t.ctx, CadDevice::Dxf);
         EXPECT_TRUE(t.ui.Saw("save: DXF"));
         if (c.expected.empty()) {
             EXPECT_TRUE(t.ctx.AbortFlag);
@@ -72,13 +73,12 @@ TEST(CadOpenDrawing, FileNameFromTheDialog) {
 }
 
 TEST(CadOpenDrawing, BatchRunNamesTheFileAfterTheProject) {
-    for (int device : {1, 2, 5}) {
+    for (CadDevice device : {CadDevice::Dxf, CadDevice::Iges, CadDevice::TextList}) {
         TestContext t;
         PrepareBatchCad(t, "ring");
         CadOpenDrawing(t.ctx, device);
         EXPECT_FALSE(t.ctx.AbortFlag);
-        const char* extension = device == 1 ? ".dxf" : device == 2 ? ".igs" : ".txt";
-        EXPECT_EQ(t.ctx.cad.OutputFileName, t.folder / ("ring" + std::string(extension)));
+        EXPECT_EQ(t.ctx.cad.OutputFileName, t.folder / ("ring" + CadFileExtension(device)));
         EXPECT_TRUE(t.ui.Shown.empty());
         CadCloseDrawing(t.ctx);
     }
@@ -87,7 +87,7 @@ TEST(CadOpenDrawing, BatchRunNamesTheFileAfterTheProject) {
 TEST(CadOpenDrawing, DeviceZeroAsksAndCancelStops) {
     TestContext t;
     PrepareBatchCad(t);
-    CadOpenDrawing(t.ctx, 0);
+    CadOpenDrawing(t.ctx, CadDevice::Ask);
     EXPECT_TRUE(t.ctx.AbortFlag);
     ASSERT_EQ(t.ui.ChoicesShown.size(), 1u);
     EXPECT_EQ(t.ui.ChoicesShown[0].entries.at(2), "Kontrollausgabe auf Bildschirm");
@@ -95,9 +95,9 @@ TEST(CadOpenDrawing, DeviceZeroAsksAndCancelStops) {
     TestContext chosen;
     PrepareBatchCad(chosen);
     chosen.ui.Choices.push_back(5);
-    CadOpenDrawing(chosen.ctx, 0);
+    CadOpenDrawing(chosen.ctx, CadDevice::Ask);
     EXPECT_FALSE(chosen.ctx.AbortFlag);
-    EXPECT_EQ(chosen.ctx.cad.Device, 5);
+    EXPECT_EQ(chosen.ctx.cad.Device, CadDevice::TextList);
     CadCloseDrawing(chosen.ctx);
     EXPECT_EQ(ReadFile(chosen.folder / "sample.txt"), "EOF\r\n");
 }
@@ -105,7 +105,7 @@ TEST(CadOpenDrawing, DeviceZeroAsksAndCancelStops) {
 TEST(CadOpenDrawing, UnknownDeviceIsRefused) {
     TestContext t;
     PrepareBatchCad(t);
-    CadOpenDrawing(t.ctx, 9);
+    CadOpenDrawing(t.ctx, CadDeviceOfNumber(9));
     EXPECT_TRUE(t.ctx.AbortFlag);
     EXPECT_EQ(t.ui.Shown, std::vector<std::string>{"error: CAD-Code 9 ?"});
 }
@@ -114,7 +114,7 @@ TEST(CadLayer, NumbersAbove31FoldInto16To31) {
     const std::pair<int, int> cases[] = {{0, 0}, {5, 5}, {31, 31}, {32, 16}, {40, 24}, {47, 31}, {100, 20}, {-3, 0}};
     for (auto [layer, folded] : cases) EXPECT_EQ(CadFoldLayer(layer), folded) << layer;
     TestContext t;
-    const std::string dxf = Draw(t, 1, [](AppContext& ctx) {
+    const std::string dxf = Draw(t, CadDevice::Dxf, [](AppContext& ctx) {
         CadSetLayer(ctx, 40);
         CadLine(ctx, 0, 0, 1, 1);
     });
@@ -179,10 +179,21 @@ TEST(CadText, TextsAreConvertedByTheCadTextModeExceptOnScreen) {
     for (const Case& c : cases) {
         TestContext t;
         t.ctx.settings.CadTextMode = c.mode;
-        const std::string dxf = Draw(t, 1, [&](AppContext& ctx) { CadText(ctx, text, 0, 0); });
+        const std::string dxf = Draw(t, CadDevice::Dxf, [&](AppContext& ctx) { CadText(ctx, text, 0, 0); });
         EXPECT_NE(dxf.find("  1\r\n" + c.written + "\r\n"), std::string::npos) << c.mode;
         const auto screen = ScreenRecords(t, [&](AppContext& ctx) { CadText(ctx, text, 0, 0); });
         EXPECT_EQ(screen, std::vector<std::string>{"6;0;0;" + text}) << c.mode;
+        // The screen's block files keep the text as the screen shows it.
+        std::string blockFile;
+        ScreenRecords(t, [&](AppContext& ctx) {
+            CadBeginBlocks(ctx);
+            CadBeginBlock(ctx, "T");
+            CadText(ctx, text, 0, 0);
+            CadEndBlock(ctx);
+            CadEndBlocks(ctx);
+            blockFile = ReadFile(t.folder / "$T.dx$");
+        });
+        EXPECT_NE(blockFile.find("  1\r\n" + text + "\r\n"), std::string::npos) << c.mode;
     }
 }
 
@@ -208,13 +219,14 @@ TEST(CadText, TextLinesMoveDownAndCarryUnits) {
 }
 
 TEST(CadArc, RadiusZeroProducesNothingOnAnyDevice) {
-    for (int device : {1, 2, 5}) {
+    for (CadDevice device : {CadDevice::Dxf, CadDevice::Iges, CadDevice::TextList}) {
         TestContext t;
         TestContext reference;
         const std::string withArc = Draw(t, device, [](AppContext& ctx) { CadArc(ctx, 5, 5, 0, 90, 0); });
         const std::string empty = Draw(reference, device, [](AppContext&) {});
-        EXPECT_EQ(withArc.substr(withArc.size() - 20), empty.substr(empty.size() - 20)) << device;
-        EXPECT_EQ(withArc.size(), empty.size()) << device;
+        EXPECT_EQ(withArc.substr(withArc.size() - 20), empty.substr(empty.size() - 20))
+            << CadDeviceNumber(device);
+        EXPECT_EQ(withArc.size(), empty.size()) << CadDeviceNumber(device);
     }
     TestContext t;
     EXPECT_TRUE(ScreenRecords(t, [](AppContext& ctx) { CadArc(ctx, 5, 5, 0, 90, 0); }).empty());
@@ -249,6 +261,81 @@ TEST(CadPolyline, OpenPolylineOnScreenHasNoClosingSegment) {
         CadPolylineEnd(ctx);
     });
     EXPECT_EQ(records, (std::vector<std::string>{"4;0;0;10;0", "4;10;0;10;10"}));
+}
+
+TEST(CadPolyline, ScreenBlockFilesTakeLinesAndArcs) {
+    TestContext t;
+    const Real quarter = 3.14159265358979323846L / 2;
+    CadOpenDrawing(t.ctx, CadDevice::Screen);
+    CadBeginBlocks(t.ctx);
+    CadBeginBlock(t.ctx, "P");
+    CadPolylineBegin(t.ctx, 1);
+    CadVertex(t.ctx, 0, 0, 0);
+    CadVertex(t.ctx, 10, 0, quarter);
+    CadVertex(t.ctx, 20, 10, 0);
+    CadPolylineEnd(t.ctx);
+    CadEndBlock(t.ctx);
+    // The replay of a block file draws a polyline's arcs through the bulge; lines and arcs
+    // reach the screen as they were drawn.
+    std::vector<std::string> records;
+    for (const std::string& line : FileLines(ReadFile(t.folder / "$P.dx$")))
+        if (line == "LINE" || line == "ARC" || line == "POLYLINE" || line == "VERTEX")
+            records.push_back(line);
+    EXPECT_EQ(records, (std::vector<std::string>{"LINE", "ARC", "LINE"}));
+    CadEndBlocks(t.ctx);
+    CadCloseDrawing(t.ctx);
+}
+
+TEST(CadPolyline, ArcBetweenCoincidingVerticesIsReportedAndLeftOut) {
+    TestContext t;
+    const auto records = ListRecords(t, [](AppContext& ctx) {
+        CadPolylineBegin(ctx, 0);
+        CadVertex(ctx, 5, 5, 1);
+        CadVertex(ctx, 5, 5, 0);
+        CadVertex(ctx, 8, 5, 0);
+        CadPolylineEnd(ctx);
+    });
+    EXPECT_EQ(records, std::vector<std::string>{"LINE\t5.000000\t5.000000\t8.000000\t5.000000"});
+    EXPECT_EQ(t.ctx.messages.Lines, std::vector<std::string>{"GetArcCenter l12=0"});
+}
+
+// The border around the extents on the sheets (screen and plot), the footer on the screen only.
+TEST(CadSetExtents, SheetsGetTheBorderAndTheScreenTheFooter) {
+    struct Case {
+        CadDevice device;
+        int borderLines;
+        bool footer;
+    };
+    for (const Case& c : {Case{CadDevice::Dxf, 0, false}, Case{CadDevice::Iges, 0, false},
+                          Case{CadDevice::TextList, 0, false}, Case{CadDevice::Plotter, 4, false},
+                          Case{CadDevice::Screen, 4, true}}) {
+        TestContext t;
+        PrepareBatchCad(t);
+        t.ctx.settings.PrintBorder = true;
+        CadOpenDrawing(t.ctx, c.device);
+        ASSERT_FALSE(t.ctx.AbortFlag);
+        CadSetExtents(t.ctx, 0, 0, 400, 300);
+        const std::vector<std::string> screen = DisplayTexts(t.ctx.display);
+        CadCloseDrawing(t.ctx);
+        int lines = 0;
+        bool footer = false;
+        if (c.device == CadDevice::Screen) {
+            for (const std::string& record : screen) {
+                lines += record.rfind("4;", 0) == 0;
+                footer =
+                    footer || (record.rfind("6;", 0) == 0 && record.find(" - ZOLTREM ") != std::string::npos);
+            }
+        } else {
+            const std::string file =
+                ReadFile(c.device == CadDevice::Plotter ? t.folder / "kalipen.dxf"
+                                                        : t.folder / ("sample" + CadFileExtension(c.device)));
+            for (std::size_t p = file.find("LINE"); p != std::string::npos; p = file.find("LINE", p + 1))
+                ++lines;
+            footer = file.find(" - ZOLTREM ") != std::string::npos;
+        }
+        EXPECT_EQ(lines, c.borderLines) << CadDeviceNumber(c.device);
+        EXPECT_EQ(footer, c.footer) << CadDeviceNumber(c.device);
+    }
 }
 
 TEST(CadDimension, DeviationTexts) {
@@ -319,7 +406,7 @@ TEST(CadPlotter, WritesThePlotFileAndStartsTheProgram) {
     TestContext t;
     t.ctx.settings.PlotterCommandLines[1] = "/opt/plot/wkalipen  kalipen.dxf /M1.0";
     t.ctx.cad.PlotterLineSelected = 2;
-    CadOpenDrawing(t.ctx, 4);
+    CadOpenDrawing(t.ctx, CadDevice::Plotter);
     ASSERT_FALSE(t.ctx.AbortFlag);
     const std::string plotFile = t.folder / "kalipen.dxf";
     EXPECT_TRUE(t.ui.Saw("info: " + plotFile + " wird geplottet.."));

@@ -12,7 +12,7 @@ namespace doza::test {
 namespace {
 
 std::string WriteDxf(TestContext& t, const std::function<void(AppContext&)>& draw) {
-    return WriteCadFile(t, 1, draw);
+    return WriteCadFile(t, CadDevice::Dxf, draw);
 }
 
 // Entities only, between an empty header and the end.
@@ -129,7 +129,7 @@ TEST(DxfWriter, FailedWriteKeepsTheOldFile) {
     const std::string target = t.folder / "sample.dxf";
     t.folder.Write("sample.dxf", "old drawing");
     PrepareBatchCad(t);
-    CadOpenDrawing(t.ctx, 1);
+    CadOpenDrawing(t.ctx, CadDevice::Dxf);
     ASSERT_FALSE(t.ctx.AbortFlag);
     CadBeginEntities(t.ctx);
     {

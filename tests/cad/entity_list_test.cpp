@@ -10,7 +10,7 @@ namespace doza::test {
 namespace {
 
 std::string WriteList(TestContext& t, const std::function<void(AppContext&)>& draw) {
-    return WriteCadFile(t, 5, draw);
+    return WriteCadFile(t, CadDevice::TextList, draw);
 }
 
 TEST(EntityList, SampleDrawingMatchesGoldenFile) {

@@ -18,7 +18,7 @@ std::string WithoutDate(const std::string& iges) {
 }
 
 std::string WriteIges(TestContext& t, const std::function<void(AppContext&)>& draw) {
-    return WriteCadFile(t, 2, draw);
+    return WriteCadFile(t, CadDevice::Iges, draw);
 }
 
 std::string EntitiesOf(TestContext& t, const std::function<void(AppContext&)>& draw) {
@@ -188,7 +188,7 @@ TEST(IgesWriter, MissingTemporaryFolderFailsCleanly) {
     TestContext t;
     t.ctx.settings.TempDirectory = t.folder / "missing";
     PrepareBatchCad(t);
-    CadOpenDrawing(t.ctx, 2);
+    CadOpenDrawing(t.ctx, CadDevice::Iges);
     EXPECT_TRUE(t.ctx.AbortFlag);
     // The parameter file cannot be made in the missing folder; its name ends in six random
     // characters.

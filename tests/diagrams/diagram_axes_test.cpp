@@ -149,7 +149,7 @@ TEST(DiagramAxes, TickPositionsEndAtTheMaximumAndRefuseBrokenRanges) {
 
 struct DialogConditionCase {
     const char* name;
-    int device;
+    CadDevice device;
     bool setting;
     int parameters;
     bool shown;
@@ -172,14 +172,15 @@ TEST_P(LimitsFormConditions, ShownOnlyWhenAllThreeHold) {
     EXPECT_EQ(t.ui.LimitsFormsShown.size(), c.shown ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, LimitsFormConditions,
-                         ::testing::Values(DialogConditionCase{"Dxf", 1, true, 0, true},
-                                           DialogConditionCase{"DxfOneParameter", 1, true, 1, true},
-                                           DialogConditionCase{"TextList", 5, true, 1, true},
-                                           DialogConditionCase{"ScreenNever", 3, true, 0, false},
-                                           DialogConditionCase{"SwitchOff", 1, false, 0, false},
-                                           DialogConditionCase{"BatchParameters", 1, true, 2, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Devices, LimitsFormConditions,
+    ::testing::Values(DialogConditionCase{"Dxf", CadDevice::Dxf, true, 0, true},
+                      DialogConditionCase{"DxfOneParameter", CadDevice::Dxf, true, 1, true},
+                      DialogConditionCase{"TextList", CadDevice::TextList, true, 1, true},
+                      DialogConditionCase{"ScreenNever", CadDevice::Screen, true, 0, false},
+                      DialogConditionCase{"SwitchOff", CadDevice::Dxf, false, 0, false},
+                      DialogConditionCase{"BatchParameters", CadDevice::Dxf, true, 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LimitsAnswerCase {
     const char* name;

@@ -45,7 +45,7 @@ protected:
     }
 
     std::vector<DxfEntity> Draw(int view) {
-        DrawSpringViews(t.ctx, kCadDxf, view);
+        DrawSpringViews(t.ctx, CadDevice::Dxf, view);
         EXPECT_FALSE(t.ctx.AbortFlag);
         return test::ReadDxfEntities(test::ReadFile(t.folder / "ring.dxf"));
     }
@@ -272,7 +272,7 @@ TEST(TextTable, BordersEndAtTheFirstEmptyColumn) {
 }
 
 TEST_F(SpringViews, TextTableRowsAreBandsBelowTheTitle) {
-    CadOpenDrawing(t.ctx, kCadDxf);
+    CadOpenDrawing(t.ctx, CadDevice::Dxf);
     CadSetExtents(t.ctx, 0, 0, 160, 120);
     CadBeginEntities(t.ctx);
     TextTable table = TextTableCreate(t.ctx, 10, 100, 2, {4, 6}, {"A", "B"});
@@ -315,7 +315,7 @@ TEST_F(SpringViews, TextTableRowsAreBandsBelowTheTitle) {
 TEST_F(SpringViews, FatalResultShowsTheMessagesInsteadOfDrawing) {
     t.ctx.messages.FatalFlag = true;
     t.ctx.messages.Lines = {"Fatal  : De <= Di"};
-    DrawSpringViews(t.ctx, kCadDxf, kViewQuick);
+    DrawSpringViews(t.ctx, CadDevice::Dxf, kViewQuick);
     EXPECT_FALSE(std::filesystem::exists(t.folder / "ring.dxf"));
     // The message summary opens (and is cancelled here).
     EXPECT_EQ(t.ui.Shown, std::vector<std::string>{
@@ -323,7 +323,7 @@ TEST_F(SpringViews, FatalResultShowsTheMessagesInsteadOfDrawing) {
 }
 
 TEST_F(SpringViews, UnknownViewWritesNoFile) {
-    DrawSpringViews(t.ctx, kCadDxf, 10);
+    DrawSpringViews(t.ctx, CadDevice::Dxf, 10);
     EXPECT_TRUE(t.ctx.AbortFlag);
     EXPECT_EQ(t.ui.Shown, std::vector<std::string>{"error: Ansicht 10 ?"});
     EXPECT_FALSE(std::filesystem::exists(t.folder / "ring.dxf"));
@@ -345,7 +345,7 @@ TEST_F(SpringViews, ViewListIsOfferedAgainUntilBackOrCancel) {
         test::TestContext fresh;
         ASSERT_NO_FATAL_FAILURE(test::LoadExampleForDrawing(fresh));
         fresh.ui.Choices.assign(c.choices.begin(), c.choices.end());
-        DrawSpringViews(fresh.ctx, kCadDxf, 0);
+        DrawSpringViews(fresh.ctx, CadDevice::Dxf, 0);
         ASSERT_EQ(fresh.ui.ChoicesShown.size(), static_cast<std::size_t>(c.offers));
         EXPECT_EQ(fresh.ui.ChoicesShown[0].entries, SpringViewEntries());
         EXPECT_EQ(fresh.ctx.AbortFlag, c.abort);
@@ -359,7 +359,7 @@ TEST_F(SpringViews, ViewListIsOfferedAgainUntilBackOrCancel) {
 }
 
 TEST_F(SpringViews, ScreenDrawingLeavesNoBlockFiles) {
-    DrawSpringViews(t.ctx, kCadScreen, kViewProduction);
+    DrawSpringViews(t.ctx, CadDevice::Screen, kViewProduction);
     EXPECT_FALSE(t.ctx.AbortFlag);
     for (const auto& entry : std::filesystem::directory_iterator(t.folder.Path()))
         EXPECT_NE(entry.path().extension(), ".dx$") << entry.path();

@@ -70,7 +70,7 @@ TEST_F(View3d, CoordinateSystemFormStoresTheAnglesOrCancelsTheView) {
             form.angles = c.entered;
             return c.ok;
         });
-        Show3DView(fresh.ctx, kCadDxf, 1);
+        Show3DView(fresh.ctx, CadDevice::Dxf, 1);
         EXPECT_EQ(fresh.ctx.settings.Axis3dAngles, c.stored);
         EXPECT_EQ(fresh.ctx.AbortFlag, !c.ok);
         EXPECT_EQ(std::filesystem::exists(fresh.folder / "ring.dxf"), c.written);
@@ -78,8 +78,8 @@ TEST_F(View3d, CoordinateSystemFormStoresTheAnglesOrCancelsTheView) {
 }
 
 TEST_F(View3d, SpringIsWrittenAsTrue3dLines) {
-    for (int device : {kCadDxf, kCadIges, kCadTextList}) {
-        SCOPED_TRACE(device);
+    for (CadDevice device : {CadDevice::Dxf, CadDevice::Iges, CadDevice::TextList}) {
+        SCOPED_TRACE(CadDeviceNumber(device));
         t.ctx.settings.Edit3dAxes = false;
         Show3DView(t.ctx, device, 1);
         ASSERT_FALSE(t.ctx.AbortFlag);
@@ -126,7 +126,7 @@ TEST_F(View3d, SpringIsWrittenAsTrue3dLines) {
 
 TEST_F(View3d, ScreenGetsProjectedLinesAxesAndGridInTheArea) {
     t.ctx.settings.Edit3dAxes = false;
-    Show3DView(t.ctx, kCadScreen, 1);
+    Show3DView(t.ctx, CadDevice::Screen, 1);
     ASSERT_FALSE(t.ctx.AbortFlag);
     const DiagramState& d = t.ctx.diagram;
     EXPECT_EQ(d.W, 100);
@@ -141,7 +141,7 @@ TEST_F(View3d, ScreenGetsProjectedLinesAxesAndGridInTheArea) {
 TEST_F(View3d, FatalResultDrawsNothing) {
     t.ctx.messages.FatalFlag = true;
     t.ctx.settings.Edit3dAxes = true;
-    Show3DView(t.ctx, kCadDxf, 1);
+    Show3DView(t.ctx, CadDevice::Dxf, 1);
     EXPECT_FALSE(t.ui.Saw("coordinate system"));
     EXPECT_FALSE(std::filesystem::exists(t.folder / "ring.dxf"));
 }

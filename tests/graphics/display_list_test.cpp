@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "config/settings.h"
 #include "graphics/display_list.h"
 #include "graphics/vector_geometry.h"
 #include "report/message_log.h"
+#include "support/display_texts.h"
 
 namespace doza {
 namespace {
@@ -39,14 +41,14 @@ TEST(DisplayList, AttributesAreRecordedOnlyWhenTheyChange) {
     SetLineWidth(display, 3);
     SetColorAcad(display, 7);
     SetColorAcad(display, 7);
-    EXPECT_EQ(display.Records, (std::vector<std::string>{"8;5", "8;16", "11;2", "12;3", "8;15"}));
+    EXPECT_EQ(test::DisplayTexts(display), (std::vector<std::string>{"8;5", "8;16", "11;2", "12;3", "8;15"}));
     EXPECT_EQ(GetColor(display), 15);
 
     // A cleared list is replayed from the defaults, so the same values are recorded again.
     Clear(display);
     SetColor(display, 15);
     SetLineStyle(display, 2);
-    EXPECT_EQ(display.Records, (std::vector<std::string>{"8;15", "11;2"}));
+    EXPECT_EQ(test::DisplayTexts(display), (std::vector<std::string>{"8;15", "11;2"}));
 }
 
 TEST(DisplayList, ArcsBelowFourDegreesBecomeTheirChord) {
@@ -60,17 +62,16 @@ TEST(DisplayList, ArcsBelowFourDegreesBecomeTheirChord) {
         DisplayList display = FourByThree();
         Arc(display, 10, 20, 5, c.start, c.end);
         ASSERT_EQ(display.Records.size(), 1u);
-        const auto record = ParseDisplayRecord(display.Records[0]);
-        ASSERT_TRUE(record);
-        EXPECT_EQ(record->code, c.code) << c.start << ".." << c.end << ": " << display.Records[0];
+        EXPECT_EQ(RecordCode(display.Records[0]), c.code)
+            << c.start << ".." << c.end << ": " << DisplayRecordText(display.Records[0]);
     }
     DisplayList display = FourByThree();
     Arc(display, 10, 20, 5, 0, 90);
-    EXPECT_EQ(display.Records[0], "5;5;15;15;25;15;20;10;25");
+    EXPECT_EQ(DisplayRecordText(display.Records[0]), "5;5;15;15;25;15;20;10;25");
     Arc(display, 10, 20, 5, 0, 3);
-    const auto chord = ParseDisplayRecord(display.Records[1]);
-    EXPECT_NEAR(chord->numbers[0], 15, 1e-12);
-    EXPECT_NEAR(chord->numbers[3], 20 + 5 * std::sin(3 * 3.14159265358979L / 180), 1e-6);
+    const auto& chord = std::get<LineRecord>(display.Records[1]);
+    EXPECT_NEAR(chord.x1, 15, 1e-12);
+    EXPECT_NEAR(chord.y2, 20 + 5 * std::sin(3 * 3.14159265358979L / 180), 1e-6);
 }
 
 TEST(DisplayList, DegenerateWindowChangesNothing) {
@@ -85,17 +86,15 @@ TEST(DisplayList, DegenerateWindowChangesNothing) {
     EXPECT_EQ(display.ScaleX, scale);
 
     // A replay stops at such a record.
-    const auto record = ParseDisplayRecord("10;1;1;799;599;5;0;5;10");
-    ASSERT_TRUE(record);
-    EXPECT_FALSE(ApplyWindowRecord(display, *record));
-    EXPECT_TRUE(ApplyWindowRecord(display, *ParseDisplayRecord("10;1;1;799;599;0;0;200;150")));
+    EXPECT_FALSE(ApplyWindowRecord(display, WindowRecord{1, 1, 799, 599, 5, 0, 5, 10}));
+    EXPECT_TRUE(ApplyWindowRecord(display, WindowRecord{1, 1, 799, 599, 0, 0, 200, 150}));
     EXPECT_EQ(display.World, (WorldRect{0, 0, 200, 150}));
 }
 
 TEST(DisplayList, WindowRecordAndPixelMapping) {
     DisplayList display = FourByThree();
     ASSERT_TRUE(SetWindow(display, true, true, 0.5L, 0, 1, 0.5L, -10, -10, 10, 5));
-    EXPECT_EQ(display.Records.back(), "10;401;301;799;599;-10;-10;10;5");
+    EXPECT_EQ(DisplayRecordText(display.Records.back()), "10;401;301;799;599;-10;-10;10;5");
     EXPECT_EQ(display.Viewport, (PixelRect{401, 301, 799, 599}));
     // Equal scales on a 4:3 area: the smaller one (299 px for 15 units) wins.
     EXPECT_NEAR(display.ScaleX, 298.0L / 15, 1e-12);
@@ -124,7 +123,7 @@ TEST(DisplayList, HeaderSetsAspectFactorFromThePreviousWindowAndSavesLimits) {
     ASSERT_TRUE(Header(display, 0, 0, 200, 100));
     EXPECT_NEAR(display.AspectFactor, 1.0L * 640 / 100 / (480.0L / 75), 1e-12);
     EXPECT_EQ(display.SavedLimit, (WorldRect{0, 0, 200, 100}));
-    EXPECT_EQ(display.Records, (std::vector<std::string>{"10;1;1;799;599;0;0;200;100", "11;0"}));
+    EXPECT_EQ(test::DisplayTexts(display), (std::vector<std::string>{"10;1;1;799;599;0;0;200;100", "11;0"}));
     SetWindow(display, false, false, 0, 0, 1, 1, 0, 0, 1, 1);
     EXPECT_TRUE(RestoreLimit(display));
     EXPECT_EQ(display.World, (WorldRect{0, 0, 200, 100}));
@@ -207,7 +206,7 @@ TEST(DisplayList, MostlyVerticalDirections) {
     for (auto [angle, vertical] : cases) EXPECT_EQ(GetDirection(angle), vertical) << angle;
 }
 
-TEST(DisplayList, RecordsReadBack) {
+TEST(DisplayList, DrawingRecordsHoldTheirRealsToEightDigits) {
     DisplayList display = FourByThree();
     OutTextXY(display, "a;b", 1.5, 2);
     SetTextStyle(display, 2, 3.5, 2.375, 90);
@@ -215,21 +214,49 @@ TEST(DisplayList, RecordsReadBack) {
     Solid(display, 0, 0, 1, 0, 0, 1, 1, 1);
     SleepMs(display, 250);
     Rectangle(display, 0, 0, 2, 1);
-    EXPECT_EQ(display.Records[0], "6;1.5;2;a;b");
-    EXPECT_EQ(display.Records[1], "9;3.5;2.375;2;90");
-    EXPECT_EQ(display.Records[2], "3;1;2;0.12345679");
-    EXPECT_EQ(display.Records[4], "13;250");
-    EXPECT_EQ(display.Records.size(), 9u);
-    const auto text = ParseDisplayRecord(display.Records[0]);
-    ASSERT_TRUE(text);
-    EXPECT_EQ(text->text, "a;b");
-    EXPECT_EQ(text->numbers, (std::vector<Real>{1.5, 2}));
-    // Every record the list writes reads back whole.
-    for (const auto& record : display.Records) EXPECT_TRUE(ParseDisplayRecord(record)) << record;
-    const auto solid = ParseDisplayRecord(display.Records[3]);
-    ASSERT_TRUE(solid);
-    EXPECT_EQ(solid->numbers, (std::vector<Real>{0, 0, 1, 0, 0, 1, 1, 1}));
-    for (const char* bad : {"", "x;1", "4;1;2;3", "4;1;2;3;4;5", "8;x", "99;1", "6;1"})
+    line(display, 1e400L, 0, 1, 1);  // beyond what the text form carries
+    const std::vector<std::string> texts = test::DisplayTexts(display);
+    ASSERT_EQ(texts.size(), 10u);
+    EXPECT_EQ(texts[0], "6;1.5;2;a;b");
+    EXPECT_EQ(texts[1], "9;3.5;2.375;2;90");
+    EXPECT_EQ(texts[2], "3;1;2;0.12345679");
+    EXPECT_EQ(texts[3], "7;0;0;1;0;0;1;1;1");
+    EXPECT_EQ(texts[4], "13;250");
+    EXPECT_EQ(texts[5], "4;0;0;2;0");
+    // Painting takes the reals the text gives, so that a list paints the same as its text.
+    EXPECT_EQ(std::get<CircleRecord>(display.Records[2]).r, 0.12345679);
+    EXPECT_TRUE(std::isnan(std::get<LineRecord>(display.Records[9]).x1));
+}
+
+// The text form of every record code, both ways.
+TEST(DisplayRecordText, EveryCodeReadsBackAsWritten) {
+    struct Case {
+        const char* text;
+        DisplayRecord record;
+    };
+    const Case cases[] = {
+        {"3;1;-2.5;0.12345679", CircleRecord{1, -2.5, 0.12345679}},
+        {"4;0;1e-07;1.2345678e+09;-4", LineRecord{0, 1e-7, 1.2345678e9, -4}},
+        {"5;5;15;15;25;15;20;10;25", ArcRecord{5, 15, 15, 25, 15, 20, 10, 25}},
+        {"6;1.5;2;a;b", TextRecord{1.5, 2, "a;b"}},
+        {"6;1;2;", TextRecord{1, 2, ""}},
+        {"7;0;0;1;0;0;1;1;1", SolidRecord{{0, 0, 1, 0, 0, 1, 1, 1}}},
+        {"8;15", ColorRecord{15}},
+        {"8;-1", ColorRecord{-1}},
+        {"9;3.5;2.375;2;90", TextStyleRecord{3.5, 2.375, 2, 90}},
+        {"10;401;301;799;599;-10;-10;10;5", WindowRecord{401, 301, 799, 599, -10, -10, 10, 5}},
+        {"11;3", LineStyleRecord{3}},
+        {"12;0", LineWidthRecord{0}},
+        {"13;250", SleepRecord{250}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DisplayRecordText(c.record), c.text);
+        const auto parsed = ParseDisplayRecord(c.text);
+        ASSERT_TRUE(parsed) << c.text;
+        EXPECT_EQ(*parsed, c.record) << c.text;
+    }
+    for (const char* bad : {"", "x;1", "4;1;2;3", "4;1;2;3;4;5", "4;abc;1;2;3", "4;1;2;3;4x", "8;x", "8;1.5",
+                            "99;1", "2;1", "6;1", "3;1;2;1e999", " 4;1;2;3;4"})
         EXPECT_FALSE(ParseDisplayRecord(bad)) << bad;
 }
 

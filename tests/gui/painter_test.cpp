@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <filesystem>
+#include <limits>
 
 #include "config/settings.h"
 #include "gui/display_list_painter.h"
@@ -112,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PainterTest, ColourIndicesOutsideThePaletteAreIgnored) {
     SetColor(display, 4);
-    display.Records.push_back("8;17");
-    display.Records.push_back("8;-1");
+    display.Records.push_back(ColorRecord{17});
+    display.Records.push_back(ColorRecord{-1});
     line(display, 50, 100, 350, 100);
     EXPECT_EQ(At(Paint(), 200, 100), QColor(255, 0, 0));
 }
@@ -213,7 +214,7 @@ TEST_F(PainterTest, TextIsTurnedByItsEscapement) {
 TEST_F(PainterTest, DegenerateWindowStopsThePainting) {
     SetColor(display, 4);
     line(display, 50, 100, 350, 100);
-    display.Records.push_back("10;0;0;400;300;5;0;5;300");
+    display.Records.push_back(WindowRecord{0, 0, 400, 300, 5, 0, 5, 300});
     line(display, 50, 200, 350, 200);
     bool completed = true;
     const QImage image = RenderDisplayList(display, {}, &completed);
@@ -222,10 +223,18 @@ TEST_F(PainterTest, DegenerateWindowStopsThePainting) {
     EXPECT_EQ(At(image, 200, 200), kGround);
 }
 
-TEST_F(PainterTest, DamagedRecordsAreSkipped) {
+TEST_F(PainterTest, RecordsWithoutFiniteNumbersAreSkipped) {
     SetColor(display, 4);
-    for (const char* damaged : {"4;abc;1;2;3", "4;1;2;3", "4;1;2;3;4;5", "99;1", "", "3;nan;1;1", "6"})
-        display.Records.push_back(damaged);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    line(display, 1e400L, 100, 350, 100);  // beyond the reals of the list
+    display.Records.push_back(LineRecord{50, nan, 350, 100});
+    display.Records.push_back(CircleRecord{nan, 100, 10});
+    display.Records.push_back(ArcRecord{0, 0, 100, 100, infinity, 0, 0, 100});
+    display.Records.push_back(SolidRecord{{0, 0, 100, 0, 0, 100, 100, -infinity}});
+    SetTextStyle(display, 0, 10, 6, 0);
+    display.Records.push_back(TextRecord{nan, 100, "X"});
+    display.Records.push_back(WindowRecord{0, 0, 400, 300, 0, 0, nan, 300});
     line(display, 50, 100, 350, 100);
     const QImage image = Paint();
     EXPECT_EQ(Drawn(image), QRect(50, 200, 300, 1));

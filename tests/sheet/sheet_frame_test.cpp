@@ -215,7 +215,7 @@ TEST(SheetFrame, NothingWhileAborted) {
 TEST(SheetFrame, ExtentsReachAboveTheMakerLine) {
     TestContext t;
     PrepareBatchCad(t, "extents");
-    CadOpenDrawing(t.ctx, 5);
+    CadOpenDrawing(t.ctx, CadDevice::TextList);
     SheetExtents(t.ctx);
     CadCloseDrawing(t.ctx);
     const std::string list = ReadFile(t.folder / "extents.txt");
@@ -229,7 +229,7 @@ TEST(SheetFrame, SheetBlockLoadsInAnIndependentReader) {
     t.ctx.docs.Info.FreeTextCount = 1;
     t.ctx.docs.Info.FreeTexts[0] = {40, 80, 3, 0, "Frei"};
     PrepareBatchCad(t, "sheet");
-    CadOpenDrawing(t.ctx, 1);
+    CadOpenDrawing(t.ctx, CadDevice::Dxf);
     SheetExtents(t.ctx);
     CadWriteTables(t.ctx, 2);
     CadBeginBlocks(t.ctx);
@@ -268,7 +268,7 @@ TEST(SheetLogo, DrawnOutInThePlotFileSoNoUndefinedBlockIsReferenced) {
         t.folder.Write("$logo_1.dx$", kLogoBlock);
         t.ctx.settings.HideSheetLogo = hidden;
         t.ctx.shell.CurrentFileName = "plot";
-        CadOpenDrawing(t.ctx, 4);
+        CadOpenDrawing(t.ctx, CadDevice::Plotter);
         ASSERT_FALSE(t.ctx.AbortFlag);
         CadSetExtents(t.ctx, -5, -5, 225, 310);
         CadWriteTables(t.ctx, 2);
@@ -291,7 +291,7 @@ TEST(SheetLogo, ScreenReplaysTheLogoBlock) {
     auto records = [](bool withLogo) {
         TestContext t;
         if (withLogo) t.folder.Write("$logo_1.dx$", kLogoBlock);
-        CadOpenDrawing(t.ctx, 3);
+        CadOpenDrawing(t.ctx, CadDevice::Screen);
         CadSetExtents(t.ctx, -5, -5, 225, 310);
         CadBeginEntities(t.ctx);
         DrawSheetFrame(t.ctx, "N", "N2", "Nr");

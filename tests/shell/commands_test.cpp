@@ -249,7 +249,7 @@ TEST(ResultView, TheConfiguredViewIsDrawn) {
     for (auto [setting, view] : cases) {
         SCOPED_TRACE(setting);
         Desk expected;
-        DrawSpringViews(expected.t.ctx, 3, view);
+        DrawSpringViews(expected.t.ctx, CadDevice::Screen, view);
         Desk d;
         d.t.ctx.settings.ResultGraphic = setting;
         ResultView(d.t.ctx);

@@ -13,13 +13,16 @@ void PrepareBatchCad(TestContext& t, const std::string& name) {
     t.ctx.shell.CurrentFileName = t.folder / name;
 }
 
-std::string WriteCadFile(TestContext& t, int device, const std::function<void(AppContext&)>& draw) {
+std::string WriteCadFile(TestContext& t, CadDevice device, const std::function<void(AppContext&)>& draw) {
     PrepareBatchCad(t);
     CadOpenDrawing(t.ctx, device);
     EXPECT_FALSE(t.ctx.AbortFlag);
     draw(t.ctx);
-    const char* extension = device == 1 ? ".dxf" : device == 2 ? ".igs" : ".txt";
-    return ReadFile(t.folder / ("sample" + std::string(extension)));
+    return ReadFile(t.folder / ("sample" + CadFileExtension(device)));
+}
+
+std::string CadFileExtension(CadDevice device) {
+    return device == CadDevice::Dxf ? ".dxf" : device == CadDevice::Iges ? ".igs" : ".txt";
 }
 
 void LoadExampleForDrawing(TestContext& t) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "cad/cad_state.h"
 #include "support/test_context.h"
 
 namespace doza::test {
@@ -13,9 +14,12 @@ namespace doza::test {
 // folder, without a dialog.
 void PrepareBatchCad(TestContext& t, const std::string& name = "sample");
 
-// Opens a drawing on a file device (1 DXF, 2 IGES, 5 entity list) named "sample", runs `draw`
-// and returns the file's bytes; `draw` writes the sections and closes the drawing.
-std::string WriteCadFile(TestContext& t, int device, const std::function<void(AppContext&)>& draw);
+// Opens a drawing on a file device (DXF, IGES, entity list) named "sample", runs `draw` and
+// returns the file's bytes; `draw` writes the sections and closes the drawing.
+std::string WriteCadFile(TestContext& t, CadDevice device, const std::function<void(AppContext&)>& draw);
+
+// The extension of the files of a file device, with its point.
+std::string CadFileExtension(CadDevice device);
 
 // Loads the shipped example "ring" into the context; drawings are written as "ring" in the
 // test folder without a dialog.

@@ -85,7 +85,7 @@ std::vector<DxfEntity> ReadDxfEntities(const std::string& content) {
 std::vector<DxfEntity> DrawToDxf(TestContext& t, const std::function<void(AppContext&)>& draw,
                                  const std::string& name) {
     PrepareBatchCad(t, name);
-    CadOpenDrawing(t.ctx, 1);
+    CadOpenDrawing(t.ctx, CadDevice::Dxf);
     EXPECT_FALSE(t.ctx.AbortFlag);
     CadSetExtents(t.ctx, -10, -10, 250, 320);
     CadWriteTables(t.ctx, 2);
