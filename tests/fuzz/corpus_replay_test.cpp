@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <string>
@@ -31,46 +31,57 @@ const std::map<std::string, FuzzTarget>& Targets() {
 
 fs::path CorpusRoot() { return fs::path(DOZA_SOURCE_DIR) / "tests" / "fuzz" / "corpus"; }
 
-struct CorpusFile {
-    std::string target;
-    fs::path path;
-};
-
-std::vector<CorpusFile> CorpusFiles() {
-    std::vector<CorpusFile> files;
-    for (const auto& [target, run] : Targets()) {
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(CorpusRoot() / target, error))
-            if (entry.is_regular_file()) files.push_back({target, entry.path()});
-    }
-    std::sort(files.begin(), files.end(), [](const CorpusFile& a, const CorpusFile& b) { return a.path < b.path; });
+// The files of one corpus, in name order; they are listed when the test runs, so a file added
+// later is replayed without building again.
+std::vector<fs::path> CorpusFiles(const std::string& target) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(CorpusRoot() / target, error))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
     return files;
 }
 
-// Test names allow letters, digits and underscores only.
-std::string CaseName(const testing::TestParamInfo<CorpusFile>& info) {
-    std::string name = info.param.target + "_" + info.param.path.filename().string();
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class FuzzCorpus : public testing::TestWithParam<CorpusFile> {};
+class FuzzCorpus : public testing::TestWithParam<std::string> {};
 
-TEST_P(FuzzCorpus, RunsThroughItsTarget) {
-    std::ifstream in(GetParam().path, std::ios::binary);
-    ASSERT_TRUE(in) << GetParam().path;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ASSERT_LE(bytes.size(), kMaxTextInput) << "a corpus file the target would skip";
-    Targets().at(GetParam().target)(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+TEST_P(FuzzCorpus, EveryFileRunsThroughItsTarget) {
+    const std::vector<fs::path> files = CorpusFiles(GetParam());
+    EXPECT_GE(files.size(), 3u) << "seeds of " << GetParam();
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        // A file that crashes the run is the last one named in its output.
+        std::cout << "replaying " << file.filename().string() << std::endl;
+        const std::string bytes = ReadBytes(file);
+        ASSERT_LE(bytes.size(), kMaxTextInput) << "a corpus file the target would skip";
+        Targets().at(GetParam())(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FuzzCorpus, testing::ValuesIn(CorpusFiles()), CaseName);
+std::vector<std::string> TargetNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, run] : Targets()) names.push_back(name);
+    return names;
+}
 
-TEST(FuzzCorpus, EveryTargetHasSeeds) {
-    for (const auto& [target, run] : Targets()) {
-        std::error_code error;
-        const auto files = std::distance(fs::directory_iterator(CorpusRoot() / target, error), fs::directory_iterator());
-        EXPECT_GE(files, 3) << target;
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus, testing::ValuesIn(TargetNames()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// A corpus folder without a target would never be replayed, a target missing from the table
+// never be tested.
+TEST(FuzzCorpusFolders, MatchTheTargetsOneToOne) {
+    for (const auto& entry : fs::directory_iterator(CorpusRoot()))
+        EXPECT_TRUE(Targets().count(entry.path().filename().string())) << entry.path();
+    for (const auto& entry : fs::directory_iterator(CorpusRoot().parent_path())) {
+        const std::string name = entry.path().filename().string();
+        const std::string suffix = "_fuzz.cpp";
+        if (name.size() > suffix.size() && name.ends_with(suffix)) {
+            EXPECT_TRUE(Targets().count(name.substr(0, name.size() - suffix.size()))) << name;
+        }
     }
 }
 
