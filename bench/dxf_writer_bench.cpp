@@ -1,10 +1,11 @@
 // Writing a DXF of one million lines through the entity layer, against the floor: a loop that
-// writes the same bytes with the C library's buffered output.
+// writes the same bytes with std::to_chars on doubles.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -41,16 +42,32 @@ void WriteDxfThroughLayer(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
-// The same entity records with fprintf on doubles: the floor the writer is measured against.
-void WriteSameBytesWithStdio(benchmark::State& state) {
+// The same entity records with std::to_chars on doubles: the floor the writer is measured against.
+void WriteSameBytesWithToChars(benchmark::State& state) {
     const std::string folder = TemporaryFolder();
     for (auto _ : state) {
         std::FILE* out = std::fopen((folder + "/lines.dxf").c_str(), "wb");
-        std::fputs("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n", out);
-        for (int i = 0; i < kLines; ++i)
-            std::fprintf(out, "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n%.6f\r\n 20\r\n%.6f\r\n 11\r\n%.6f\r\n 21\r\n%.6f\r\n",
-                         static_cast<double>(i), 0.0, i + 0.5, 10.0);
-        std::fputs("  0\r\nENDSEC\r\n  0\r\nEOF\r\n", out);
+        std::string text = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+        char number[64];
+        auto pair = [&](const char* code, double value) {
+            text += code;
+            text += "\r\n";
+            text.append(number, std::to_chars(number, number + sizeof number, value, std::chars_format::fixed, 6).ptr);
+            text += "\r\n";
+        };
+        for (int i = 0; i < kLines; ++i) {
+            text += "  0\r\nLINE\r\n  8\r\n0\r\n";
+            pair(" 10", static_cast<double>(i));
+            pair(" 20", 0.0);
+            pair(" 11", i + 0.5);
+            pair(" 21", 10.0);
+            if (text.size() > (1 << 16)) {
+                std::fwrite(text.data(), 1, text.size(), out);
+                text.clear();
+            }
+        }
+        text += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+        std::fwrite(text.data(), 1, text.size(), out);
         std::fclose(out);
     }
     std::filesystem::remove_all(folder);
@@ -59,5 +76,5 @@ void WriteSameBytesWithStdio(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(WriteDxfThroughLayer)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(WriteSameBytesWithStdio)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WriteSameBytesWithToChars)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

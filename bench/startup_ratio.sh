@@ -1,34 +1,30 @@
 #!/usr/bin/env bash
-# Whole-process timing: the program's batch path against a C++ program that does nothing.
-# Prints the median of each and their ratio (aim: at most 3).
+# Whole-process timing: the batch report and both CAD drawings against a C++ program that does
+# nothing, in one hyperfine run (interleaved per command, medians of many runs on a noisy machine).
+# Prints each median and its ratio to the do-nothing program (aims: /I at most 1.5, /CAD at most 2).
 # Usage: bench/startup_ratio.sh [build folder] [runs]
 set -euo pipefail
 build="${1:-build/release}"
-runs="${2:-200}"
+runs="${2:-300}"
 program="$(cd "$build/bin" && pwd)/doza13"
 baseline="$(cd "$build/bin" && pwd)/do_nothing"
+source="$(pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+cp "$source/data/examples/ring.z13" "$work/"
 cd "$work"
-job=("$program" "/?")
-if [ -f "$OLDPWD/data/examples/ring.z13" ] && [ "${BENCH_JOB:-report}" = report ]; then
-  cp "$OLDPWD/data/examples/ring.z13" .
-  job=("$program" ring.z13 /I /NOGUI)
-fi
-median() {
-  local -a times=()
-  for _ in $(seq "$runs"); do
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 || true
-    end=$(date +%s%N)
-    times+=($((end - start)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'
-}
-job_ns=$(median "${job[@]}")
-base_ns=$(median "$baseline")
-awk -v j="$job_ns" -v b="$base_ns" -v cmd="${job[*]}" 'BEGIN {
-  printf "job      %s: median %.3f ms\n", cmd, j / 1e6
-  printf "baseline do_nothing: median %.3f ms\n", b / 1e6
-  printf "ratio %.2f\n", j / b }'
+hyperfine -N --style none --warmup 30 --runs "$runs" --export-json "$work/times.json" \
+  "$baseline" \
+  "$program ring.z13 /I /NOGUI" \
+  "$program ring.z13 /CAD1:4" \
+  "$program ring.z13 /CAD2:4" >/dev/null 2>"$work/hyperfine.err" \
+  || { cat "$work/hyperfine.err" >&2; exit 1; }
+/usr/bin/python3 - "$work/times.json" <<'PY'
+import json, sys
+results = json.load(open(sys.argv[1]))["results"]
+base = results[0]["median"]
+print(f"do_nothing: median {base * 1e3:.3f} ms")
+for r in results[1:]:
+    name = r["command"].split("/doza13 ", 1)[1]
+    print(f"{name:20s} median {r['median'] * 1e3:.3f} ms  ratio {r['median'] / base:.2f}")
+PY
