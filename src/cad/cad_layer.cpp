@@ -174,16 +174,12 @@ private:
 
 }  // namespace
 
-void DeleteBlockFiles(const AppContext& ctx) {
-    const std::string folder = ctx.settings.TempDirectory.empty() ? "." : ctx.settings.TempDirectory;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() > 5 && name.front() == '$' && name.ends_with(".dx$")) {
-            std::error_code ignored;
-            fs::remove(it->path(), ignored);
-        }
+void DeleteBlockFiles(AppContext& ctx) {
+    for (const std::string& file : ctx.cad.WrittenBlockFiles) {
+        std::error_code ignored;
+        fs::remove(file, ignored);
     }
+    ctx.cad.WrittenBlockFiles.clear();
 }
 
 int CadFoldLayer(int layer) {
@@ -294,8 +290,14 @@ void CadBeginBlock(AppContext& ctx, const std::string& name) {
         return;
     }
     std::string error;
-    cad.BlockWriter = MakeBlockFileWriter(ctx, CadBlockFileName(ctx, name), error);
-    if (!cad.BlockWriter) ctx.AbortFlag = true;
+    const std::string file = CadBlockFileName(ctx, name);
+    cad.BlockWriter = MakeBlockFileWriter(ctx, file, error);
+    if (!cad.BlockWriter) {
+        ctx.AbortFlag = true;
+        return;
+    }
+    if (std::find(cad.WrittenBlockFiles.begin(), cad.WrittenBlockFiles.end(), file) == cad.WrittenBlockFiles.end())
+        cad.WrittenBlockFiles.push_back(file);
 }
 
 void CadEndBlock(AppContext& ctx) {
