@@ -65,6 +65,23 @@ TEST(DirectoryCheck, ProbesLeaveTheUsersFilesAlone) {
     EXPECT_TRUE(t.ui.Shown.empty());
 }
 
+TEST(DirectoryCheck, TempFolderWithoutTmpdirIsTheUsersOwn) {
+    namespace fs = std::filesystem;
+    TestContext t;
+    const fs::path own = t.folder / ("doza13-" + std::to_string(::getuid()));
+    EXPECT_EQ(UserTempDirectory(t.folder.Path().string()), own.string());
+    EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms::owner_all);
+    // A folder left open to others is closed again.
+    fs::permissions(own, fs::perms::all);
+    EXPECT_EQ(UserTempDirectory(t.folder.Path().string()), own.string());
+    EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms::owner_all);
+    // A link planted under that name is not followed.
+    fs::remove(own);
+    fs::create_directory(t.folder / "elsewhere");
+    fs::create_directory_symlink(t.folder / "elsewhere", own);
+    EXPECT_EQ(UserTempDirectory(t.folder.Path().string()), t.folder.Path().string());
+}
+
 TEST(RecentFiles, RoundTripKeepsFourEntriesAndSessionLine) {
     TestContext t;
     t.ctx.shell.CurrentDirectory = "/data/user/";
