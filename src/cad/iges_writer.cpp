@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <ctime>
@@ -125,7 +126,7 @@ bool IgesWriter::Header(const CadExtents& e, const std::string& fileName) {
     localtime_r(&now, &local);
     char date[48];
     std::snprintf(date, sizeof date, "%02d%02d%02d.081107", local.tm_year % 100, local.tm_mon + 1, local.tm_mday);
-    const Real largest = e.xmax > e.ymax ? e.xmax : e.ymax;
+    const Real largest = std::max({std::fabs(e.xmin), std::fabs(e.ymin), std::fabs(e.xmax), std::fabs(e.ymax)});
     WriteRecord(Hollerith(date) + ",1.0D-8," + FormatAuto(settings_, largest) + ",", 'G', countG_);
     WriteRecord(Hollerith(program) + "," + Hollerith("ZOLTREM GMBH") + ",4,0;", 'G', countG_);
     return true;
