@@ -439,7 +439,12 @@ void CadText(AppContext& ctx, const std::string& text, Real x, Real y) {
     if (cad.AlignVertical == 2) y -= h;
     CadWriter* writer = Target(ctx);
     if (!writer) return;
-    const std::string written = writer->ConvertsTexts() ? CadTextConvert(ctx.settings, text) : text;
+    // DXF and IGES readers take texts in the Windows code page; the text list and the plot
+    // file follow the CAD text mode as it stands.
+    const bool file = cad.Device == CadDevice::Dxf || cad.Device == CadDevice::Iges;
+    std::string written = text;
+    if (writer->ConvertsTexts())
+        written = file ? CadFileTextConvert(ctx.settings, text) : CadTextConvert(ctx.settings, text);
     writer->Text(written, x + cad.OriginX, y + cad.OriginY, cad.Text);
 }
 
