@@ -110,9 +110,23 @@ private:
     void Polyline(PairReader& reader, const std::vector<Group>& header, bool& ended);
     void Segment(Point from, Point to, Real bulge);
     void Insert(const std::vector<Group>& g);
+    // Counts one record; false once the replay has gone through all it may.
+    bool Take();
 
     AppContext& ctx_;
+    std::string root_;
+    long records_ = 0;
+    bool exhausted_ = false;
 };
+
+bool BlockReplay::Take() {
+    if (exhausted_) return false;
+    if (++records_ <= kCadMaxReplayRecords) return true;
+    // A message line holds 36 characters; the rest of the block is not drawn.
+    exhausted_ = true;
+    PostMessageLine(ctx_.messages, "Block " + root_ + ": over " + std::to_string(kCadMaxReplayRecords) + " entities");
+    return false;
+}
 
 void BlockReplay::SelectLayer(const std::vector<Group>& groups) {
     const std::string* value = Find(groups, 8);
@@ -169,6 +183,7 @@ void BlockReplay::Solid(const std::vector<Group>& g) {
 }
 
 void BlockReplay::Segment(Point from, Point to, Real bulge) {
+    if (!Take()) return;
     if (bulge == 0) {
         const Point a = Transform(from.x, from.y);
         const Point b = Transform(to.x, to.y);
@@ -220,6 +235,7 @@ void BlockReplay::Insert(const std::vector<Group>& g) {
 
 void BlockReplay::Replay(const std::string& name, Real x, Real y, Real rotation, Real xScale, Real yScale) {
     CadState& cad = ctx_.cad;
+    if (root_.empty()) root_ = name;
     if (cad.NestingLevel >= kCadMaxNesting) {
         // Callers refuse deeper inserts before they get here.
         std::fprintf(stderr, "error blockno. %d\n", cad.NestingLevel + 1);
@@ -237,7 +253,7 @@ void BlockReplay::Replay(const std::string& name, Real x, Real y, Real rotation,
     } else {
         PairReader reader(*content);
         bool ended = !reader.Next();
-        while (!ended && !ctx_.AbortFlag) {
+        while (!ended && !ctx_.AbortFlag && !exhausted_) {
             const Group& current = reader.Current();
             if (current.code != 0) {
                 ended = !reader.Next();
@@ -248,6 +264,7 @@ void BlockReplay::Replay(const std::string& name, Real x, Real y, Real rotation,
             if (record == "LINE" || record == "CIRCLE" || record == "ARC" || record == "TEXT" || record == "SOLID" ||
                 record == "INSERT" || record == "POLYLINE") {
                 const auto groups = ReadGroups(reader, ended);
+                if (record != "POLYLINE" && !Take()) break;
                 if (record == "LINE") Line(groups);
                 if (record == "CIRCLE") Circle(groups);
                 if (record == "ARC") Arc(groups);

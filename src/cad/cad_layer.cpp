@@ -174,16 +174,12 @@ private:
 
 }  // namespace
 
-void DeleteBlockFiles(const AppContext& ctx) {
-    const std::string folder = ctx.settings.TempDirectory.empty() ? "." : ctx.settings.TempDirectory;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() > 5 && name.front() == '$' && name.ends_with(".dx$")) {
-            std::error_code ignored;
-            fs::remove(it->path(), ignored);
-        }
+void DeleteBlockFiles(AppContext& ctx) {
+    for (const std::string& file : ctx.cad.WrittenBlockFiles) {
+        std::error_code ignored;
+        fs::remove(file, ignored);
     }
+    ctx.cad.WrittenBlockFiles.clear();
 }
 
 int CadFoldLayer(int layer) {
@@ -294,8 +290,14 @@ void CadBeginBlock(AppContext& ctx, const std::string& name) {
         return;
     }
     std::string error;
-    cad.BlockWriter = MakeBlockFileWriter(ctx, CadBlockFileName(ctx, name), error);
-    if (!cad.BlockWriter) ctx.AbortFlag = true;
+    const std::string file = CadBlockFileName(ctx, name);
+    cad.BlockWriter = MakeBlockFileWriter(ctx, file, error);
+    if (!cad.BlockWriter) {
+        ctx.AbortFlag = true;
+        return;
+    }
+    if (std::find(cad.WrittenBlockFiles.begin(), cad.WrittenBlockFiles.end(), file) == cad.WrittenBlockFiles.end())
+        cad.WrittenBlockFiles.push_back(file);
 }
 
 void CadEndBlock(AppContext& ctx) {
@@ -437,7 +439,12 @@ void CadText(AppContext& ctx, const std::string& text, Real x, Real y) {
     if (cad.AlignVertical == 2) y -= h;
     CadWriter* writer = Target(ctx);
     if (!writer) return;
-    const std::string written = writer->ConvertsTexts() ? CadTextConvert(ctx.settings, text) : text;
+    // DXF and IGES readers take texts in the Windows code page; the text list and the plot
+    // file follow the CAD text mode as it stands.
+    const bool file = cad.Device == CadDevice::Dxf || cad.Device == CadDevice::Iges;
+    std::string written = text;
+    if (writer->ConvertsTexts())
+        written = file ? CadFileTextConvert(ctx.settings, text) : CadTextConvert(ctx.settings, text);
     writer->Text(written, x + cad.OriginX, y + cad.OriginY, cad.Text);
 }
 

@@ -14,8 +14,8 @@ struct AppContext;
 
 // Sequence of a drawing.
 void CadChooseDevice(AppContext& ctx);
-// Deletes every temporary block file "$name.dx$" of the temp folder.
-void DeleteBlockFiles(const AppContext& ctx);
+// Deletes the temporary block files "$name.dx$" this program wrote; other files stay.
+void DeleteBlockFiles(AppContext& ctx);
 // Opens a drawing on `device`; `CadDevice::Ask` lets the user choose.
 void CadOpenDrawing(AppContext& ctx, CadDevice device);
 void CadSetExtents(AppContext& ctx, Real xmin, Real ymin, Real xmax, Real ymax);

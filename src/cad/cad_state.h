@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cad/cad_writer.h"
 #include "base/real.h"
@@ -56,6 +57,9 @@ struct CadState {
     // (the screen) records a block, the writer of that block's temporary file.
     std::unique_ptr<CadWriter> Writer;
     std::unique_ptr<CadWriter> BlockWriter;
+    // The temporary block files this program wrote; only these are deleted again, a user's own
+    // logo blocks in the temp folder stay.
+    std::vector<std::string> WrittenBlockFiles;
 };
 
 }  // namespace doza

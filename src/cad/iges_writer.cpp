@@ -3,9 +3,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <ctime>
+#include <string_view>
+#include <vector>
 
 #include "cad/cad_numbers.h"
 #include "report/message_log.h"
@@ -42,7 +45,35 @@ int IgesColorOf(int dxfColor) {
     return dxfColor >= 0 && dxfColor <= 15 ? kTable[dxfColor] : 0;
 }
 
-std::string Hollerith(const std::string& text) { return std::to_string(text.size()) + "H" + text; }
+// A string parameter. An empty one is written as one blank: readers refuse "0H".
+std::string Hollerith(const std::string& text) {
+    const std::string kept = text.empty() ? std::string(" ") : text;
+    return std::to_string(kept.size()) + "H" + kept;
+}
+
+// The parameters of a parameter text, each with the delimiter that ends it; the delimiters
+// inside a string parameter ("nH" and n characters) belong to the string.
+std::vector<std::string_view> Parameters(std::string_view text) {
+    std::vector<std::string_view> parameters;
+    std::size_t start = 0, at = 0;
+    while (at < text.size()) {
+        std::size_t digits = at;
+        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+        if (at == start && digits > at && digits < text.size() && text[digits] == 'H') {
+            std::size_t count = 0;
+            for (std::size_t i = at; i < digits; ++i) count = count * 10 + static_cast<std::size_t>(text[i] - '0');
+            at = std::min(text.size(), digits + 1 + count);
+            continue;
+        }
+        if (text[at] == ',' || text[at] == ';') {
+            parameters.push_back(text.substr(start, at + 1 - start));
+            start = at + 1;
+        }
+        ++at;
+    }
+    if (start < text.size()) parameters.push_back(text.substr(start));
+    return parameters;
+}
 
 IgesWriter::IgesWriter(const Settings& settings, MessageLog& log) : settings_(settings), log_(log) {
     settings_.DecimalSeparator = 1;
@@ -125,7 +156,7 @@ bool IgesWriter::Header(const CadExtents& e, const std::string& fileName) {
     localtime_r(&now, &local);
     char date[48];
     std::snprintf(date, sizeof date, "%02d%02d%02d.081107", local.tm_year % 100, local.tm_mon + 1, local.tm_mday);
-    const Real largest = e.xmax > e.ymax ? e.xmax : e.ymax;
+    const Real largest = std::max({std::fabs(e.xmin), std::fabs(e.ymin), std::fabs(e.xmax), std::fabs(e.ymax)});
     WriteRecord(Hollerith(date) + ",1.0D-8," + FormatAuto(settings_, largest) + ",", 'G', countG_);
     WriteRecord(Hollerith(program) + "," + Hollerith("ZOLTREM GMBH") + ",4,0;", 'G', countG_);
     return true;
@@ -154,14 +185,26 @@ int IgesWriter::WriteEntity(const Entity& entity) {
     const int firstLine = nextParameterLine_;
     const int before = countP_;
     for (const std::string& group : entity.groups) {
-        std::string_view rest = group;
-        while (rest.size() > kParameterColumns) {
-            std::size_t cut = rest.rfind(',', kParameterColumns - 1);
-            cut = cut == std::string_view::npos ? kParameterColumns : cut + 1;
-            WriteParameterRecord(rest.substr(0, cut), pointer);
-            rest.remove_prefix(cut);
+        // Records break between parameters only. A parameter longer than a record (a long
+        // text) fills every column, so that no padding blank becomes part of its string.
+        std::string record;
+        for (std::string_view parameter : Parameters(group)) {
+            if (!record.empty() && record.size() + parameter.size() > kParameterColumns) {
+                if (parameter.size() <= kParameterColumns) {
+                    WriteParameterRecord(record, pointer);
+                    record.clear();
+                }
+            }
+            while (record.size() + parameter.size() > kParameterColumns) {
+                const std::size_t room = kParameterColumns - record.size();
+                record += parameter.substr(0, room);
+                parameter.remove_prefix(room);
+                WriteParameterRecord(record, pointer);
+                record.clear();
+            }
+            record += parameter;
         }
-        WriteParameterRecord(rest, pointer);
+        if (!record.empty() || group.empty()) WriteParameterRecord(record, pointer);
     }
     const int lines = countP_ - before;
     const std::string status = inSubfigure_ || entity.subordinate ? "00010000" : "00000000";
@@ -205,9 +248,8 @@ void IgesWriter::Circle(Real x, Real y, Real r) {
 }
 
 void IgesWriter::Text(const std::string& drawnText, Real x, Real y, const CadTextAttributes& a) {
-    // Trailing blanks draw nothing, and readers that strip the fixed-format padding at the end
-    // of a parameter line would count them wrongly.
-    const std::string text = drawnText.substr(0, drawnText.find_last_not_of(' ') + 1);
+    // The text as typed, blanks included; an empty one is one blank (see Hollerith).
+    const std::string text = drawnText.empty() ? std::string(" ") : drawnText;
     const Real n = static_cast<Real>(text.size());
     WriteEntity({212,
                  {"212,1," + std::to_string(text.size()) + "," + Number(n * a.height * a.widthFactor) + "," +

@@ -2,8 +2,10 @@
 #include "config/directory_check.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -28,7 +30,18 @@ std::string FolderOrWorkingDirectory(const std::string& directory) {
 
 std::string DefaultTempDirectory() {
     if (const char* tmpdir = std::getenv("TMPDIR"); tmpdir && *tmpdir) return tmpdir;
-    return "/tmp";
+    return UserTempDirectory("/tmp");
+}
+
+std::string UserTempDirectory(const std::string& base) {
+    // /tmp is shared by every user of the machine: block files and reports go to a folder only
+    // this user can read and write.
+    const std::string folder = WithBackslash(base) + "doza13-" + std::to_string(::getuid());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return base;
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) return base;
+    if ((info.st_mode & 0777) != 0700 && ::chmod(folder.c_str(), 0700) != 0) return base;
+    return folder;
 }
 
 bool DirectoryWritable(const std::string& directory) {

@@ -235,7 +235,13 @@ void Show3DView(AppContext& ctx, CadDevice device, int mode) {
     CadOpenDrawing(ctx, device);
     if (ctx.AbortFlag) return;
     CadSetLayer(ctx, 0);
-    CadSetExtents(ctx, 0, 0, 160, 120);
+    // Files take the spring's own coordinates around the origin; the screen takes the sheet.
+    if (Native3dDevice(ctx)) {
+        const Real r = ctx.spring.De / 2;
+        CadSetExtents(ctx, -r, -r, r, r);
+    } else {
+        CadSetExtents(ctx, 0, 0, 160, 120);
+    }
     CadWriteTables(ctx, 2);
     CadBeginEntities(ctx);
     if (mode == 1) {

@@ -191,4 +191,10 @@ std::string CadTextConvert(const Settings& settings, const std::string& dosText)
     }
 }
 
+std::string CadFileTextConvert(const Settings& settings, const std::string& dosText) {
+    if (TooLong(dosText)) return {};
+    if (settings.CadTextMode == 3) return DosToAscii(dosText);
+    return MapHighBytes(dosText, kDosToWindows);
+}
+
 }  // namespace doza

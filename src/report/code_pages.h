@@ -26,5 +26,8 @@ std::string WindowsToDos(const std::string& windowsText);
 std::string DosToAscii(const std::string& dosText);
 // Texts for CAD files by the CAD text mode: 1 unchanged, 2 Windows, 3 ASCII.
 std::string CadTextConvert(const Settings& settings, const std::string& dosText);
+// Texts for DXF and IGES files, which CAD programs read in the Windows code page: CAD text modes
+// 1 and 2 Windows, 3 ASCII.
+std::string CadFileTextConvert(const Settings& settings, const std::string& dosText);
 
 }  // namespace doza

@@ -34,7 +34,7 @@ void SavePrompt(AppContext& ctx);
 // Returns false when the user cancelled and the window stays open.
 bool CloseRequest(AppContext& ctx);
 
-// Deletes every "$*.dx$" file of the temp directory.
+// Deletes the temporary block files "$*.dx$" this program wrote.
 void DeleteTemporaryDrawingFiles(AppContext& ctx);
 
 // End of the run: writes the recent-file list.

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "cad/block_replay.h"
 #include "cad/cad_layer.h"
 #include "cad_test_helpers.h"
 #include "graphics/display_list.h"
@@ -116,6 +117,30 @@ TEST(BlockFiles, FifthLevelIsRefusedWithAMessage) {
     EXPECT_EQ(shapes.size(), 4u);
     EXPECT_EQ(t.ctx.messages.Lines, std::vector<std::string>{"error blockno. 5"});
     EXPECT_FALSE(t.ctx.AbortFlag);
+}
+
+TEST(BlockFiles, InsertsMultipliedByNestingAreBoundedPerReplay) {
+    TestContext t;
+    // Twenty inserts per level draw 20^4 lines unbounded; a few kB of file.
+    for (int level = 1; level <= 4; ++level) {
+        std::vector<std::pair<int, std::string>> records;
+        for (int i = 0; i < 20; ++i)
+            records = level < 4 ? Joined(records, InsertRecord("L" + std::to_string(level + 1)))
+                                : Joined(records, LineGroups("0", 0, 0, 1, i));
+        t.folder.Write("$L" + std::to_string(level) + ".dx$", BlockFile(records));
+    }
+    t.folder.Write("$SMALL.dx$", BlockFile(LineGroups("0", 0, 0, 1, 1)));
+    const auto shapes = ScreenShapes(t, [](AppContext& ctx) {
+        CadInsert(ctx, "L1", 0, 0, 0, 1, 1);
+        CadInsert(ctx, "SMALL", 0, 0, 0, 1, 1);
+    });
+    EXPECT_LE(shapes.size(), static_cast<std::size_t>(kCadMaxReplayRecords) + 1);
+    // The bound holds for one replay; the next insert is drawn.
+    ASSERT_FALSE(shapes.empty());
+    EXPECT_EQ(shapes.back(), "4;0;0;1;1");
+    EXPECT_EQ(t.ctx.messages.Lines,
+              std::vector<std::string>{"Block L1: over 20000 entities"});
+    EXPECT_EQ(t.ctx.cad.NestingLevel, 0);
 }
 
 TEST(BlockFiles, LayerNamesSelectTheirLayers) {

@@ -7,6 +7,7 @@
 #include "cad/cad_layer.h"
 #include "cad_test_helpers.h"
 #include "graphics/display_list.h"
+#include "support/external_tools.h"
 #include "support/display_texts.h"
 
 namespace doza::test {
@@ -175,7 +176,8 @@ TEST(CadText, TextsAreConvertedByTheCadTextModeExceptOnScreen) {
         int mode;
         std::string written;
     };
-    const Case cases[] = {{1, text}, {2, "H\xF6he \xB1" "0,1"}, {3, "Hoehe +/-0,1"}, {0, text}};
+    const Case cases[] = {
+        {1, "H\xF6he \xB1" "0,1"}, {2, "H\xF6he \xB1" "0,1"}, {3, "Hoehe +/-0,1"}, {0, "H\xF6he \xB1" "0,1"}};
     for (const Case& c : cases) {
         TestContext t;
         t.ctx.settings.CadTextMode = c.mode;
@@ -194,6 +196,42 @@ TEST(CadText, TextsAreConvertedByTheCadTextModeExceptOnScreen) {
             blockFile = ReadFile(t.folder / "$T.dx$");
         });
         EXPECT_NE(blockFile.find("  1\r\n" + text + "\r\n"), std::string::npos) << c.mode;
+    }
+}
+
+TEST(CadText, GermanLettersReadAsTypedByOtherPrograms) {
+    // "Änderung Höhe ±0,1" as this program holds it (CP850).
+    const std::string text = "\x8E" "nderung H\x94he \xF1" "0,1";
+    struct Case {
+        int mode;
+        std::string utf8;
+    };
+    const Case cases[] = {{1, "Änderung Höhe ±0,1"}, {2, "Änderung Höhe ±0,1"}, {3, "Aenderung Hoehe +/-0,1"}};
+    const bool ezdxf = RunCommand("/usr/bin/python3 -c 'import ezdxf' 2>/dev/null").exitCode == 0;
+    const std::string igesReader = IgesReader();
+    if (!ezdxf && igesReader.empty()) GTEST_SKIP() << "neither ezdxf nor the IGES reader installed";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TestContext t;
+        t.ctx.settings.CadTextMode = c.mode;
+        const auto draw = [&](AppContext& ctx) { CadText(ctx, text, 0, 0); };
+        if (ezdxf) {
+            Draw(t, CadDevice::Dxf, draw);
+            const std::string script =
+                "import sys, ezdxf\n"
+                "for e in ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT'):\n"
+                "    sys.stdout.buffer.write(('[' + e.dxf.text + ']\\n').encode('utf-8'))\n";
+            const CommandResult read =
+                RunCommand("/usr/bin/python3 -c " + Quoted(script) + " " + Quoted(t.folder / "sample.dxf"));
+            EXPECT_NE(read.out.find("[" + c.utf8 + "]"), std::string::npos) << read.out;
+        }
+        if (!igesReader.empty()) {
+            Draw(t, CadDevice::Iges, draw);
+            const CommandResult read = RunCommand(Quoted(igesReader) + " " + Quoted(t.folder / "sample.igs"));
+            // Open CASCADE hands the bytes over as they stand: the Windows code page.
+            const CommandResult windows = RunCommand("printf '%s' " + Quoted(c.utf8) + " | iconv -f UTF-8 -t CP1252");
+            EXPECT_NE(read.out.find("text [" + windows.out + "]"), std::string::npos) << read.out;
+        }
     }
 }
 

@@ -114,15 +114,46 @@ TEST(IgesWriter, NumbersFollowTheDecimalPlacesButAlwaysUseThePoint) {
               "110,0.00000,0.00000,0.0,10.00000,5.12346,0.0;");
 }
 
-TEST(IgesWriter, LongTextIsSplitAtTheLastCommaThatFits) {
+TEST(IgesWriter, LongTextFillsEveryColumnOfItsRecords) {
     TestContext t;
     std::string text = std::string(40, 'A') + "," + std::string(29, 'B');  // 70 characters
     const std::string iges = EntitiesOf(t, [&](AppContext& ctx) { CadText(ctx, text, 0, 0); });
     const auto records = Section(iges, 'P');
     ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(TrimRight(records[1].substr(0, 64)), "70H" + std::string(40, 'A') + ",");
-    EXPECT_EQ(TrimRight(records[2].substr(0, 64)), std::string(29, 'B') + ";");
+    // No padding blank may fall inside the string.
+    EXPECT_EQ(records[1].substr(0, 64), "70H" + std::string(40, 'A') + "," + std::string(20, 'B'));
+    EXPECT_EQ(TrimRight(records[2].substr(0, 64)), std::string(9, 'B') + ";");
     for (const auto& record : records) EXPECT_EQ(record.substr(64), "       1");
+}
+
+TEST(IgesWriter, OpenCascadeReadsEveryTextAsTyped) {
+    const std::string reader = IgesReader();
+    if (reader.empty()) GTEST_SKIP() << "no IGES reader installed";
+    struct Case {
+        const char* name;
+        std::string typed, read;
+    };
+    const std::vector<Case> cases = {
+        {"blanks only", "     ", "     "},
+        {"trailing blanks", "Ende  ", "Ende  "},
+        {"delimiters inside", "a,b;c", "a,b;c"},
+        {"starts like a string", "3H,;", "3H,;"},
+        {"longer than a record", std::string(40, 'A') + "," + std::string(29, 'B'),
+         std::string(40, 'A') + "," + std::string(29, 'B')},
+        {"after a long number list", std::string(50, 'x') + " " + std::string(30, 'y'),
+         std::string(50, 'x') + " " + std::string(30, 'y')},
+    };
+    TestContext t;
+    EntitiesOf(t, [&](AppContext& ctx) {
+        for (const Case& c : cases) CadText(ctx, c.typed, 12345.678, -9876.543);
+    });
+    const CommandResult read = RunCommand(Quoted(reader) + " " + Quoted(t.folder / "sample.igs"));
+    EXPECT_EQ(read.exitCode, 0) << read.out;
+    std::vector<std::string> texts;
+    for (const std::string& line : FileLines(read.out))
+        if (line.rfind("text [", 0) == 0) texts.push_back(line.substr(6, line.size() - 7));
+    ASSERT_EQ(texts.size(), cases.size()) << read.out;
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(texts[i], cases[i].read) << cases[i].name;
 }
 
 TEST(IgesWriter, SubfigureListsItsMembersInGroupsOfTwelve) {

@@ -7,6 +7,7 @@
 
 #include "config/configuration_dialog_data.h"
 #include "config/configuration_file.h"
+#include "config/directory_check.h"
 #include "report/code_pages.h"
 #include "shell/commands.h"
 #include "shell/main_menu.h"
@@ -64,7 +65,7 @@ TEST(ConfigurationDefaults, FoldersAreThoseAStartFillsInAndScreenValuesFollowThe
     EXPECT_EQ(defaults.EdiDirectory, working);
     EXPECT_EQ(defaults.DataDirectory, working + "/");
     const char* tmpdir = std::getenv("TMPDIR");
-    EXPECT_EQ(defaults.TempDirectory, tmpdir && *tmpdir ? std::string(tmpdir) : std::string("/tmp"));
+    EXPECT_EQ(defaults.TempDirectory, tmpdir && *tmpdir ? std::string(tmpdir) : UserTempDirectory("/tmp"));
 }
 
 TEST(ColorNames, SixteenNumbersHaveTheirNames) {

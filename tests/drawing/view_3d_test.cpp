@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "cad/cad_state.h"
 #include "graphics/display_list.h"
@@ -105,6 +106,30 @@ TEST_F(View3d, SpringIsWrittenAsTrue3dLines) {
         for (const auto& p : e.points) zmax = std::max(zmax, p.z);
     }
     EXPECT_NEAR(zmax, static_cast<double>(s.L0), 1e-6);
+
+    // The declared extents are those of the spring, which lies around the origin.
+    const std::string dxf = test::ReadFile(t.folder / "ring.dxf");
+    const auto headerPoint = [&dxf](const std::string& name) {
+        std::istringstream in(dxf.substr(dxf.find(name)));
+        std::string line, code, value;
+        std::getline(in, line);
+        double x = 0, y = 0;
+        for (int i = 0; i < 2 && std::getline(in, code) && std::getline(in, value); ++i)
+            (i == 0 ? x : y) = std::stod(value);
+        return std::pair{x, y};
+    };
+    double xlo = 0, ylo = 0, xhi = 0, yhi = 0;
+    for (const auto& e : all)
+        for (const auto& p : e.points) {
+            xlo = std::min(xlo, p.x), ylo = std::min(ylo, p.y);
+            xhi = std::max(xhi, p.x), yhi = std::max(yhi, p.y);
+        }
+    const auto [xmin, ymin] = headerPoint("$EXTMIN");
+    const auto [xmax, ymax] = headerPoint("$EXTMAX");
+    EXPECT_NEAR(xmin, xlo, 1e-3);
+    EXPECT_NEAR(ymin, ylo, 1e-3);
+    EXPECT_NEAR(xmax, xhi, 1e-3);
+    EXPECT_NEAR(ymax, yhi, 1e-3);
 
     // Four closed edge curves of 361 points on layers 0 and 19.
     for (const char* layer : {"0", "19"}) {

@@ -26,7 +26,10 @@ namespace {
 TEST(MainWindow, OpensWithTheProgramTitleAndClosesThroughTheCloseRequest) {
     test::TestContext t;
     t.folder.Write("$block.dx$", "x");
+    t.folder.Write("$LOGO_1.dx$", "the user's own");
     ASSERT_FALSE(StartDesktop(t.ctx, {}).has_value());
+    // A block file this program wrote and left behind.
+    t.ctx.cad.WrittenBlockFiles.push_back(t.folder / "$block.dx$");
     {
         MainWindow window(t.ctx);
         EXPECT_EQ(window.objectName(), "Thh");
@@ -37,6 +40,7 @@ TEST(MainWindow, OpensWithTheProgramTitleAndClosesThroughTheCloseRequest) {
         EXPECT_FALSE(window.isVisible());
     }
     EXPECT_FALSE(std::filesystem::exists(t.folder / "$block.dx$"));
+    EXPECT_TRUE(std::filesystem::exists(t.folder / "$LOGO_1.dx$"));
     // The recent-file list is written when the window goes.
     EXPECT_TRUE(std::filesystem::exists(t.folder / "zel13.cff"));
 }

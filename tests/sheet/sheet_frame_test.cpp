@@ -50,15 +50,16 @@ TEST(SheetFrame, FixedTextsNoticesAndDrawingTexts) {
     TestContext t;
     t.ctx.settings.FourthRowLabel = "Frei";
     const auto all = DrawSheet(t);
+    // The file carries the texts in the Windows code page.
     const std::vector<TextCase> cases = {
         {"Zust.", 19, 6, 1.6, 0, "3"},
-        {"\x8E" "nderung", 30, 6, 1.6, 0, "3"},
+        {"\xC4" "nderung", 30, 6, 1.6, 0, "3"},
         {"Bearb.", 74, 35.6, 1.8, 0, "3"},
         {"Frei", 74, 23.2, 1.8, 0, "3"},
         {"Bl.", 200, 10.4, 1.8, 0, "3"},
         {"Copying of this document and giving it to other and the use", 4, 10, 1.8, 90, "3"},
         {"erteilung oder Gebrauchsmuster-Eintragung vorbehalten.", 14.8, 200, 1.8, 90, "3"},
-        {"nicht ausdr\x81" "cklich zugestanden. Zuwiderhandlungen verpflich-", 9.4, 200, 1.8, 90, "3"},
+        {"nicht ausdr\xFC" "cklich zugestanden. Zuwiderhandlungen verpflich-", 9.4, 200, 1.8, 90, "3"},
         {"Wellfeder", 120, 32.5, 5, 0, "5"},
         {"Z-4711", 120, 12, 5, 0, "5"},
         {"Zweite Zeile", 120, 25, 3.5, 0, "5"},
@@ -86,7 +87,7 @@ TEST(SheetFrame, ApprovalValuesAndReplacementTextsOnlyWhenGiven) {
     ASSERT_NE(FindText(all, "03.04.2024"), nullptr);
     EXPECT_NEAR(FindText(all, "03.04.2024")->points[0].x, 83.5, 1e-4);
     EXPECT_NEAR(FindText(all, "03.04.2024")->points[0].y, 23.0, 1e-4);
-    const DxfEntity* replaces = FindText(all, "Ersatz f\x81r Z-0815");
+    const DxfEntity* replaces = FindText(all, "Ersatz f\xFCr Z-0815");
     ASSERT_NE(replaces, nullptr);
     EXPECT_NEAR(replaces->points[0].x, 118, 1e-4);
     for (const auto& e : OfType(all, "TEXT")) EXPECT_NE(e.text.rfind("Ersetzt durch", 0), 0u);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "cad/cad_layer.h"
 #include "config/directory_check.h"
 #include "base/batch_ui.h"
 #include "shell/recent_files.h"
@@ -62,6 +63,23 @@ TEST(DirectoryCheck, ProbesLeaveTheUsersFilesAlone) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"TEST.$$$", "x.$$$"}));
     EXPECT_TRUE(t.ui.Shown.empty());
+}
+
+TEST(DirectoryCheck, TempFolderWithoutTmpdirIsTheUsersOwn) {
+    namespace fs = std::filesystem;
+    TestContext t;
+    const fs::path own = t.folder / ("doza13-" + std::to_string(::getuid()));
+    EXPECT_EQ(UserTempDirectory(t.folder.Path().string()), own.string());
+    EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms::owner_all);
+    // A folder left open to others is closed again.
+    fs::permissions(own, fs::perms::all);
+    EXPECT_EQ(UserTempDirectory(t.folder.Path().string()), own.string());
+    EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms::owner_all);
+    // A link planted under that name is not followed.
+    fs::remove(own);
+    fs::create_directory(t.folder / "elsewhere");
+    fs::create_directory_symlink(t.folder / "elsewhere", own);
+    EXPECT_EQ(UserTempDirectory(t.folder.Path().string()), t.folder.Path().string());
 }
 
 TEST(RecentFiles, RoundTripKeepsFourEntriesAndSessionLine) {
@@ -165,17 +183,24 @@ TEST(Startup, UserLoginRefusesBadNamesAndAcceptsASubfolder) {
     EXPECT_EQ(t.ctx.shell.CurrentDirectory, t.folder.Path().string() + "/anna");
 }
 
-TEST(Shutdown, CloseRequestDeletesTemporaryDrawingFilesOnly) {
+TEST(Shutdown, CloseRequestDeletesOnlyTheBlockFilesThisProgramWrote) {
     TestContext t;
-    t.folder.Write("$LOGO_2.dx$", "x");
+    t.folder.Write("$LOGO_2.dx$", "users own logo");
     t.folder.Write("$abc.dx$", "x");
     t.folder.Write("keep.dx$", "x");
     t.folder.Write("$keep.dxf", "x");
+    // A block recorded for the screen and left behind by a drawing that was not closed.
+    CadOpenDrawing(t.ctx, CadDevice::Screen);
+    CadBeginBlocks(t.ctx);
+    CadBeginBlock(t.ctx, "MINE");
+    CadLine(t.ctx, 0, 0, 1, 1);
+    CadEndBlock(t.ctx);
+    CadEndBlocks(t.ctx);
+    ASSERT_TRUE(std::filesystem::exists(t.folder / "$MINE.dx$"));
     EXPECT_TRUE(CloseRequest(t.ctx));
-    EXPECT_FALSE(std::filesystem::exists(t.folder / "$LOGO_2.dx$"));
-    EXPECT_FALSE(std::filesystem::exists(t.folder / "$abc.dx$"));
-    EXPECT_TRUE(std::filesystem::exists(t.folder / "keep.dx$"));
-    EXPECT_TRUE(std::filesystem::exists(t.folder / "$keep.dxf"));
+    EXPECT_FALSE(std::filesystem::exists(t.folder / "$MINE.dx$"));
+    for (const char* name : {"$LOGO_2.dx$", "$abc.dx$", "keep.dx$", "$keep.dxf"})
+        EXPECT_TRUE(std::filesystem::exists(t.folder / name)) << name;
 }
 
 TEST(Shutdown, CancelledSavePromptKeepsTheWindowOpen) {

@@ -1,8 +1,11 @@
 // Test tool: reads an IGES file with Open CASCADE, transfers every root entity to a shape and
 // prints "entities <n> roots <n> transferred <n> fails <n>". Exit 0 when the file was read and
 // every root transferred without a fail message, 1 otherwise, 2 when the file cannot be read.
+// Then one line "text [<string>]" for each string of each text entity, as Open CASCADE read it.
 #include <IFSelect_ReturnStatus.hxx>
 #include <IGESControl_Reader.hxx>
+#include <IGESDimen_GeneralNote.hxx>
+#include <TCollection_HAsciiString.hxx>
 #include <Interface_CheckIterator.hxx>
 #include <Interface_InterfaceModel.hxx>
 #include <Message.hxx>
@@ -40,6 +43,12 @@ int main(int argc, char** argv) {
         const int transferred = reader.TransferRoots();
         const int fails = CountFails(reader.WS()->ModelCheckList());
         std::printf("entities %d roots %d transferred %d fails %d\n", entities, roots, transferred, fails);
+        for (int i = 1; i <= entities; ++i) {
+            const auto note = Handle(IGESDimen_GeneralNote)::DownCast(reader.Model()->Value(i));
+            if (note.IsNull()) continue;
+            for (int k = 1; k <= note->NbStrings(); ++k)
+                std::printf("text [%s]\n", note->Text(k).IsNull() ? "" : note->Text(k)->ToCString());
+        }
         return entities > 0 && transferred == roots && fails == 0 ? 0 : 1;
     } catch (const Standard_Failure& failure) {
         std::printf("failure %s\n", failure.GetMessageString());
