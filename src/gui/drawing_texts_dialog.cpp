@@ -30,16 +30,16 @@ DrawingTextsDialog::DrawingTextsDialog(const Ui::DrawingTextsForm& form, QWidget
         layout->addRow(caption, edit);
         return edit;
     };
-    name_ = addRow("Label_zeichname", QStringLiteral("Zeichnungsname"), "Edit_zeichname", form.name,
+    name_ = addRow("Label_zeichname", QStringLiteral("&Zeichnungsname"), "Edit_zeichname", form.name,
                    form.nameLimit);
-    name2_ = addRow("Label_zeichname2", QStringLiteral("Zeichnungsname 2"), "Edit_zeichname2", form.name2,
+    name2_ = addRow("Label_zeichname2", QStringLiteral("Zeichnungsname &2"), "Edit_zeichname2", form.name2,
                     form.name2Limit);
-    number_ = addRow("Label_zeichnr", QStringLiteral("Zeichnungsnummer"), "Edit_zeichnr", form.number,
+    number_ = addRow("Label_zeichnr", QStringLiteral("Zeichnungs&nummer"), "Edit_zeichnr", form.number,
                      form.numberLimit);
     remark1_ =
-        addRow("Label_bemerk1", QStringLiteral("Zeile 1"), "Edit_bemerk1", form.remark1, form.remarkLimit);
+        addRow("Label_bemerk1", QStringLiteral("Zeile &1"), "Edit_bemerk1", form.remark1, form.remarkLimit);
     remark2_ =
-        addRow("Label_bemerk2", QStringLiteral("Zeile 2"), "Edit_bemerk2", form.remark2, form.remarkLimit);
+        addRow("Label_bemerk2", QStringLiteral("Zeil&e 2"), "Edit_bemerk2", form.remark2, form.remarkLimit);
     auto* buttons = OkCancelButtons(this);
     layout->addRow(buttons);
 }
