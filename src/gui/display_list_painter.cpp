@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPen>
 #include <QPolygon>
 #include <QThread>
@@ -16,6 +18,24 @@ namespace doza {
 namespace {
 
 constexpr std::size_t kLineBatch = 4096;
+
+// Texts of every size are drawn from one font size scaled by the painter: each further size
+// would set up a font engine of its own, which costs more than painting the whole sheet.
+constexpr int kReferencePixelSize = 16;
+
+// The Windows fonts a drawing names are missing on most machines here; they are drawn in
+// Liberation Sans, which has Arial's widths and which the setup installs, so drawings look and
+// measure alike on every machine instead of taking whatever the font configuration maps them to
+// (often a font far slower to render).
+void SubstituteMissingDrawingFonts() {
+    static const bool installed = [] {
+        const QStringList substitutes{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+        for (const char* family : {"Arial", "Helvetica", "MS Sans Serif"})
+            QFont::insertSubstitutions(QString::fromLatin1(family), substitutes);
+        return true;
+    }();
+    (void)installed;
+}
 
 Qt::PenStyle QtStyleOf(CanvasLineStyle style) {
     switch (style) {
@@ -40,7 +60,10 @@ qreal ScreenAngle(qreal cx, qreal cy, CanvasPoint p) {
 
 QColor ToQColor(Rgb color) { return QColor(color.r, color.g, color.b); }
 
-PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
+PainterCanvas::PainterCanvas(QPainter& painter)
+    : painter_(painter),
+      drawsGlyphRuns_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {
+    SubstituteMissingDrawingFonts();
     lines_.reserve(kLineBatch);
     painter_.setBrush(Qt::NoBrush);
     painter_.setBackgroundMode(Qt::TransparentMode);
@@ -96,11 +119,13 @@ void PainterCanvas::SelectFont(const CanvasFont& font) {
     currentFont_ = font;
     hasFont_ = true;
     qfont_ = QFont(QString::fromStdString(font.family));
-    qfont_.setPixelSize(std::max(1, font.cellHeight));
+    qfont_.setPixelSize(kReferencePixelSize);
     qfont_.setWeight(font.bold ? QFont::Bold : QFont::Normal);
     qfont_.setItalic(font.italic);
     qfont_.setUnderline(font.underline);
     qfont_.setStrikeOut(font.strikeOut);
+    qfont_.setStyleStrategy(QFont::NoFontMerging);
+    if (drawsGlyphRuns_) rawFont_ = QRawFont::fromFont(qfont_);
     const QFontMetricsF metrics(qfont_, painter_.device());
     ascent_ = metrics.ascent();
     const qreal cell = metrics.ascent() + metrics.descent();
@@ -118,7 +143,28 @@ void PainterCanvas::Text(const std::string& text, int x, int y, const CanvasFont
     painter_.translate(x, y);
     if (font.angle != 0) painter_.rotate(-static_cast<qreal>(font.angle));
     painter_.scale(scaleX_, scaleY_);
-    painter_.drawText(QPointF(0, ascent_), FromDos(text));
+    if (drawsGlyphRuns_ && rawFont_.isValid()) {
+        // Drawing texts are single lines of Latin letters: the character map is all they need.
+        const QList<quint32> glyphs = rawFont_.glyphIndexesForString(FromDos(text));
+        const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(glyphs);
+        QList<QPointF> positions;
+        positions.reserve(glyphs.size());
+        QPointF pen(0, ascent_);
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            positions.append(pen);
+            if (i < advances.size()) pen += advances[i];
+        }
+        QGlyphRun run;
+        run.setRawFont(rawFont_);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        run.setUnderline(font.underline);
+        run.setStrikeOut(font.strikeOut);
+        painter_.drawGlyphRun(QPointF(0, 0), run);
+    } else {
+        painter_.setFont(qfont_);
+        painter_.drawText(QPointF(0, ascent_), FromDos(text));
+    }
     painter_.restore();
 }
 

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLine>
 #include <QPainter>
+#include <QRawFont>
 #include <vector>
 
 #include "graphics/display_replay.h"
@@ -12,6 +13,8 @@
 namespace doza {
 
 // Draws the replay's primitives on a painter. Consecutive lines of one pen are drawn together.
+// On raster surfaces (window, images) texts go out as glyph runs of the font's own character
+// map, without text shaping; printers and PDF files get ordinary text.
 class PainterCanvas : public DisplayCanvas {
 public:
     explicit PainterCanvas(QPainter& painter);
@@ -37,11 +40,13 @@ private:
     void SelectFont(const CanvasFont& font);
 
     QPainter& painter_;
+    const bool drawsGlyphRuns_;
     std::vector<QLine> lines_;
     CanvasFont currentFont_;
     bool hasFont_ = false;
     QFont qfont_;
     qreal ascent_ = 0, scaleX_ = 1, scaleY_ = 1;
+    QRawFont rawFont_;  // the face of qfont_, for glyph runs
 };
 
 QColor ToQColor(Rgb color);

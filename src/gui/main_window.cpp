@@ -148,7 +148,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // first start takes the drawing area of the configuration at the top left corner.
 void MainWindow::SaveGeometry() {
     QSettings store(QStringLiteral("doza13"), QStringLiteral("doza13"));
-    store.setValue(QStringLiteral("mainWindow/geometry"), saveGeometry());
+    const QString key = QStringLiteral("mainWindow/geometry");
+    const QByteArray geometry = saveGeometry();
+    // An unchanged place is not written again: the settings file waits for the disk.
+    if (store.value(key).toByteArray() != geometry) store.setValue(key, geometry);
 }
 
 void MainWindow::RestoreGeometry() {

@@ -28,7 +28,12 @@ bool WriteRecentList(AppContext& ctx) {
     std::vector<std::string> lines;
     lines.push_back(std::string(kShortName) + " Session " + ctx.shell.CurrentDirectory);
     for (const auto& entry : ctx.shell.RecentFiles) lines.push_back(entry);
-    return WriteFileReplacing(ctx, RecentListPath(ctx), JoinCrLf(lines));
+    const std::string path = RecentListPath(ctx);
+    const std::string content = JoinCrLf(lines);
+    // Most runs end with the list they began with; leaving the file alone spares the wait for
+    // the disk when the window closes.
+    if (const auto current = ReadWholeFile(path, kRecentListSizeLimit); current && *current == content) return true;
+    return WriteFileReplacing(ctx, path, content);
 }
 
 void AddRecentFile(AppContext& ctx, const std::string& fullName) {

@@ -2,6 +2,7 @@
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,6 +95,26 @@ TEST(RecentFiles, RoundTripKeepsFourEntriesAndSessionLine) {
     other.ctx.shell.StartDirectory = t.folder.Path().string();
     ReadRecentList(other.ctx);
     EXPECT_EQ(other.ctx.shell.RecentFiles, t.ctx.shell.RecentFiles);
+}
+
+// Closing the window with the list it started with leaves the file as it is (same file, not a
+// copy renamed over it); a changed list replaces it.
+TEST(RecentFiles, UnchangedListIsNotWrittenAgain) {
+    TestContext t;
+    t.ctx.shell.RecentFiles = {"/a/one.z13", "", "", ""};
+    ASSERT_TRUE(WriteRecentList(t.ctx));
+    const auto path = t.folder / "zel13.cff";
+    const auto inodeOf = [&] {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_ino : ino_t{0};
+    };
+    const auto first = inodeOf();
+    ASSERT_TRUE(WriteRecentList(t.ctx));
+    EXPECT_EQ(inodeOf(), first);
+    AddRecentFile(t.ctx, "/b/two.z13");
+    ASSERT_TRUE(WriteRecentList(t.ctx));
+    EXPECT_NE(inodeOf(), first);
+    EXPECT_NE(test::ReadFile(path).find("/b/two.z13"), std::string::npos);
 }
 
 TEST(RecentFiles, MissingFileGivesFourEmptyEntries) {
