@@ -55,7 +55,7 @@ public:
     // Counter-clockwise arc of the ellipse in the box, from the ray through the start point to
     // the ray through the end point.
     virtual void Arc(int left, int top, int right, int bottom, CanvasPoint start, CanvasPoint end) = 0;
-    // The quadrilateral filled in the pen colour.
+    // A solid filled in the pen colour, its corners in CAD solid order (the outline runs 1-2-4-3).
     virtual void Polygon(const std::array<CanvasPoint, 4>& corners) = 0;
     // CP850 text whose first character cell has its top left corner at (x, y), turned about it.
     virtual void Text(const std::string& text, int x, int y, const CanvasFont& font) = 0;

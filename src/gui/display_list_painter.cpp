@@ -107,10 +107,14 @@ void PainterCanvas::Arc(int left, int top, int right, int bottom, CanvasPoint st
 
 void PainterCanvas::Polygon(const std::array<CanvasPoint, 4>& corners) {
     Flush();
-    QPolygon polygon;
-    for (const CanvasPoint& p : corners) polygon << QPoint(p.x, p.y);
+    // A solid is filled as CAD programs fill it: the triangles 1-2-3 and 2-4-3, so its outline
+    // runs 1-2-4-3 and a solid whose fourth point repeats the first or third is a triangle.
+    const auto point = [&](std::size_t i) { return QPoint(corners[i].x, corners[i].y); };
     painter_.setBrush(painter_.pen().color());
-    painter_.drawPolygon(polygon);
+    const QPoint first[] = {point(0), point(1), point(2)};
+    const QPoint second[] = {point(1), point(3), point(2)};
+    painter_.drawPolygon(first, 3);
+    painter_.drawPolygon(second, 3);
     painter_.setBrush(Qt::NoBrush);
 }
 

@@ -74,6 +74,21 @@ TEST_F(PainterTest, RedLineLiesWhereTheMappingPutsItOnTheGround) {
     EXPECT_EQ(Drawn(image), QRect(50, 200, 300, 1));
 }
 
+// Solids are filled as CAD programs fill them: a dimension arrowhead (tip, side, other side, point
+// on the axis) is filled whole, and so is a triangle whose fourth point repeats the tip.
+TEST_F(PainterTest, SolidsAreFilledAlongTheirOutline) {
+    SetColor(display, 4);
+    Solid(display, 20, 150, 180, 120, 180, 180, 200, 150);  // arrowhead pointing left
+    Solid(display, 380, 150, 240, 120, 240, 180, 380, 150);  // triangle pointing right
+    const QImage image = Paint();
+    const QColor red(255, 0, 0);
+    for (const QPoint p : {QPoint(100, 140), QPoint(100, 160), QPoint(175, 128), QPoint(175, 172),
+                           QPoint(190, 145), QPoint(190, 155), QPoint(250, 125), QPoint(250, 175), QPoint(360, 150)})
+        EXPECT_EQ(At(image, p.x(), p.y()), red) << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(100, 100), QPoint(205, 150), QPoint(300, 120)})
+        EXPECT_EQ(At(image, p.x(), p.y()), kGround) << p.x() << "," << p.y();
+}
+
 // A filled solid in each colour index, with the colour mode on and off.
 struct ColorCase {
     const char* name;
@@ -89,9 +104,9 @@ TEST_P(ColorTable, SolidTakesTheColourOfItsIndex) {
     display.ColorMode = c.colorMode;
     // On a magenta square, so that index 0 shows as the ground.
     SetColor(display, 5);
-    Solid(display, 50, 50, 250, 50, 250, 250, 50, 250);
+    Solid(display, 50, 50, 250, 50, 50, 250, 250, 250);
     SetColor(display, c.index);
-    Solid(display, 100, 100, 200, 100, 200, 200, 100, 200);
+    Solid(display, 100, 100, 200, 100, 100, 200, 200, 200);
     const QImage image = Paint();
     EXPECT_EQ(At(image, 150, 150), c.expected);
     EXPECT_EQ(At(image, 300, 150), c.colorMode ? kGround : QColor(Qt::white));
