@@ -129,6 +129,8 @@ struct Settings {
     int ScreenWidth = kBatchScreenWidth;
     int ScreenHeight = kBatchScreenHeight;
     int ScreenDpi = kBatchScreenDpi;
+    // Dots per inch across over dots per inch down: 1 for the square pixels of today's screens.
+    long double ScreenPixelAspect = 1;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

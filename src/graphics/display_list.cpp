@@ -88,6 +88,7 @@ void ResetView(DisplayList& display, const Settings& settings) {
     display.AreaHeight = settings.DrawingAreaHeight;
     if (display.AreaWidth <= 0) display.AreaWidth = settings.ScreenWidth - 9;
     if (display.AreaHeight <= 0) display.AreaHeight = settings.ScreenHeight - 91;
+    display.PixelAspect = settings.ScreenPixelAspect > 0 ? settings.ScreenPixelAspect : 1;
     display.ZoomFactor = settings.ZoomFactor;
     display.PanFactor = settings.PanFactor;
     display.ColorMode = settings.ColorGraphics;
@@ -139,8 +140,7 @@ bool SetWindow(DisplayList& display, bool keepAspect, bool inset, Real fx1, Real
 bool Header(DisplayList& display, Real x1, Real y1, Real x2, Real y2) {
     const WorldRect& old = display.World;
     if (display.AreaHeight != 0 && old.x2 != old.x1 && old.y2 != old.y1)
-        display.AspectFactor = (display.AreaWidth * 0.75L / display.AreaHeight) * 640 / (old.x2 - old.x1) /
-                               (480 / (old.y2 - old.y1));
+        display.AspectFactor = display.PixelAspect * 640 / (old.x2 - old.x1) / (480 / (old.y2 - old.y1));
     if (!SetWindow(display, true, true, 0, 0, 1, 1, x1, y1, x2, y2)) return false;
     SetLineStyle(display, 0);
     SaveLimit(display);
@@ -164,8 +164,10 @@ void SetScale(DisplayList& display, int zx1, int zy1, int zx2, int zy2) {
                        (zx2 - v.x1) / vw * (w.x2 - w.x1) + w.x1, (zy2 - v.y1) / vh * (w.y2 - w.y1) + w.y1};
     display.ScaleX = vw / (display.Visible.x2 - display.Visible.x1);
     display.ScaleY = vh / (display.Visible.y2 - display.Visible.y1);
-    if (display.KeepAspect && display.AreaHeight != 0) {
-        const Real q = 0.75L * display.AreaWidth / display.AreaHeight;
+    // Keeping the aspect makes a world unit as long across as down on the surface: equal pixel
+    // scales on square pixels, whatever the shape of the drawing area.
+    if (display.KeepAspect && display.PixelAspect > 0) {
+        const Real q = display.PixelAspect;
         if (display.ScaleX >= display.ScaleY * q)
             display.ScaleX = display.ScaleY * q;
         else

@@ -129,6 +129,7 @@ struct DisplayList {
     WorldRect Visible{0, 0, 1, 1};   // world rectangle currently shown
     Real ScaleX = 1, ScaleY = 1;     // pixels per world unit
     bool KeepAspect = true;
+    Real PixelAspect = 1;   // dots per inch across over down; keep-aspect makes scales look equal
     Real AspectFactor = 1;  // set by Header, used by the rubber band
     WorldRect SavedLimit{0, 0, 1, 1};
     PixelRect SavedViewport{0, 0, 1, 1};

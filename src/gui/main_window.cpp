@@ -188,6 +188,8 @@ int RunGui(int argc, char** argv, const std::string& programDirectory) {
         ctx.settings.ScreenWidth = screen->size().width();
         ctx.settings.ScreenHeight = screen->size().height();
         ctx.settings.ScreenDpi = static_cast<int>(screen->logicalDotsPerInchY());
+        if (screen->logicalDotsPerInchY() > 0)
+            ctx.settings.ScreenPixelAspect = screen->logicalDotsPerInchX() / screen->logicalDotsPerInchY();
     }
     const std::vector<std::string> parameters(argv + 1, argv + argc);
     if (auto exitCode = StartDesktop(ctx, parameters)) return *exitCode;

@@ -118,6 +118,43 @@ TEST(DisplayList, SquareStaysSquareWithKeepAspect) {
     EXPECT_EQ(PixelY(display, 100), 0);
 }
 
+// Keep-aspect makes a circle as wide as it is high on the drawing area of any shape (square
+// pixels), and as wide as the surface's pixel shape says when its pixels are not square.
+struct AspectCase {
+    const char* name;
+    int width, height;
+    long double pixelAspect;
+};
+
+class KeepAspectAreas : public ::testing::TestWithParam<AspectCase> {};
+
+TEST_P(KeepAspectAreas, CircleIsRoundOnEveryArea) {
+    const AspectCase c = GetParam();
+    Settings settings;
+    settings.DrawingAreaWidth = c.width;
+    settings.DrawingAreaHeight = c.height;
+    settings.ScreenPixelAspect = c.pixelAspect;
+    DisplayList display;
+    ResetView(display, settings);
+    for (const WorldRect world : {WorldRect{0, 0, 297, 210}, WorldRect{0, 0, 36.9L, 32}, WorldRect{-5, -5, 5, 50}}) {
+        ASSERT_TRUE(Header(display, world.x1, world.y1, world.x2, world.y2));
+        const Real cx = (world.x1 + world.x2) / 2, cy = (world.y1 + world.y2) / 2;
+        const Real r = std::min(world.x2 - world.x1, world.y2 - world.y1) / 3;
+        const Real width = PixelXExact(display, cx + r) - PixelXExact(display, cx - r);
+        const Real height = PixelYExact(display, cy - r) - PixelYExact(display, cy + r);
+        EXPECT_NEAR(width / height, c.pixelAspect, 1e-9) << world.x2;
+        // The whole world window stays inside the viewport.
+        EXPECT_LE(PixelXExact(display, world.x2), display.Viewport.x2 + 1e-9L);
+        EXPECT_GE(PixelYExact(display, world.y2), display.Viewport.y1 - 1e-9L);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, KeepAspectAreas,
+                         ::testing::Values(AspectCase{"FourByThree", 800, 600, 1}, AspectCase{"Wide", 1600, 900, 1},
+                                           AspectCase{"Square", 600, 600, 1}, AspectCase{"DefaultWindow", 1016, 700, 1},
+                                           AspectCase{"Tall", 500, 900, 1}, AspectCase{"WidePixels", 1000, 700, 1.25L}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DisplayList, HeaderSetsAspectFactorFromThePreviousWindowAndSavesLimits) {
     DisplayList display = FourByThree();  // world 100 x 75
     ASSERT_TRUE(Header(display, 0, 0, 200, 100));
