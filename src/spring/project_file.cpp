@@ -47,6 +47,7 @@ const std::string kDocumentsMarker = "Dokumente";
 // The optional last section: turns, arrangement, shim ends and bore. Readers that end after
 // the documents never see it; a file without it holds a single turn without a bore.
 const std::string kTurnsMarker = "Windungen";
+constexpr Real kSmallestBore = 0.001L;
 constexpr const char* kProjectFilter = "*.z13|*.z13";
 // A kilometre in millimetres; see IsNumberText.
 constexpr Real kLargestValue = 1e6L;
@@ -299,6 +300,8 @@ bool ReadTurns(LineReader& in, const Lines& lines, SpringRecord& spring) {
         return false;
     if (bore < 0) return in.FailAtLastLine();
     if (!in.Dashes()) return false;
+    // A bore below a micron is none (and would be written as 0).
+    if (bore < kSmallestBore) bore = 0;
     spring.Z = turns;
     spring.Arrangement = static_cast<SpringArrangement>(arrangement);
     spring.ShimEnds = shimEnds == 1;
