@@ -45,7 +45,10 @@ AnalysisPageDialog::AnalysisPageDialog(const Ui::AnalysisPage& page, QWidget* pa
                              new StringTableModel({QStringLiteral("Bezeichnung"), QStringLiteral("Symbol"),
                                                    QStringLiteral("Einheit"), QStringLiteral("Wert")},
                                                   std::move(rows), {3}));
+    // Every row in sight: the table is short and read as a whole.
     values->setMinimumWidth(values->horizontalHeader()->length() + 24);
+    values->setMinimumHeight(values->horizontalHeader()->height() + values->verticalHeader()->length() +
+                             2 * values->frameWidth());
     auto* valuesLabel = new QLabel(QStringLiteral("&Werte"), this);
     valuesLabel->setBuddy(values);
     grid->addWidget(valuesLabel, 0, 0);

@@ -48,16 +48,18 @@ void GoodmanDiagram::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(QColor(0, 90, 200), 2));
         painter.drawLine(at(0, sigmaW_), at(Rm_, 0));
         painter.setPen(QPen(palette().text().color(), 1));
-        painter.drawText(at(Rm_, 0) + QPointF(-metrics.horizontalAdvance(QStringLiteral("Rm")) / 2.0, -4),
-                         QStringLiteral("Rm"));
-        painter.drawText(at(0, sigmaW_) + QPointF(4, -4), QStringLiteral("sigmaW"));
+        const QString rm = QStringLiteral("Rm %1").arg(Rm_, 0, 'f', 0);
+        painter.drawText(at(Rm_, 0) + QPointF(-metrics.horizontalAdvance(rm) / 2.0, -4), rm);
+        painter.drawText(at(0, sigmaW_) + QPointF(4, -4), QStringLiteral("sigmaW %1").arg(sigmaW_, 0, 'f', 0));
     }
 
     const QPointF point = at(mean_, alternating_);
     painter.setPen(QPen(QColor(200, 30, 30), 2));
     painter.setBrush(QColor(200, 30, 30));
     painter.drawEllipse(point, 4, 4);
-    painter.drawText(point + QPointF(7, -7), QStringLiteral("L1-L2"));
+    painter.drawText(point + QPointF(7, -7), QStringLiteral("L1-L2 (%1 / %2)")
+                                                  .arg(mean_, 0, 'f', 0)
+                                                  .arg(alternating_, 0, 'f', 0));
 }
 
 }  // namespace doza
