@@ -39,10 +39,14 @@ std::vector<AnalysisRow> AnalysisRows(const Settings& s, const SpringRecord& spr
         row("Anzahl Windungen", "Z", "", FormatReal(s, spring.Z, 3, 0));
     }
     row("Beiwert der Herstellerformel", "K", "", FormatReal(s, a.K, 2, 2));
+    // Each value of the makers' formula follows the program's own, then their ratio.
+    row("Federkraft bei s1", "F1", force, forceText(spring.F1));
     row("Federkraft bei s1 (Herstellerformel)", "F1H", force, forceText(a.F1H));
     row("Verhältnis zur Federkraft F1", "F1H/F1", "", ratioText(a.F1Ratio));
+    row("Federkraft bei s2", "F2", force, forceText(spring.F2));
     row("Federkraft bei s2 (Herstellerformel)", "F2H", force, forceText(a.F2H));
     row("Verhältnis zur Federkraft F2", "F2H/F2", "", ratioText(a.F2Ratio));
+    row("Biegespannung bei s2", "sigma2", stress, FormatStress(s, spring.sigma2, 6, 0));
     row("Biegespannung bei s2 (Herstellerformel)", "sig2H", stress, FormatStress(s, a.sigma2H, 6, 0));
     row("Verhältnis zur Biegespannung sigma2", "sig2H/sigma2", "", ratioText(a.sigma2Ratio));
     row("Außendurchmesser flachgedrückt", "Demax", length, FormatLength(s, a.DeMax, 5, 2));

@@ -215,8 +215,9 @@ TEST(AnalysisFile, RowsOfLabelSymbolUnitValueInTheWindowsCodePage) {
             EXPECT_EQ(fields[2], "mm");
         }
     }
-    const std::vector<std::string> expected{"K",       "F1H", "F1H/F1", "F2H",  "F2H/F2", "sig2H",    "sig2H/sigma2",
-                                            "Demax",   "Dbore", "sig2/Rm", "N_D", "sigm", "siga", "sigW", "SGoodman"};
+    const std::vector<std::string> expected{"K",      "F1",           "F1H",   "F1H/F1", "F2",      "F2H",
+                                            "F2H/F2", "sigma2",       "sig2H", "sig2H/sigma2", "Demax", "Dbore",
+                                            "sig2/Rm", "N_D",         "sigm",  "siga",   "sigW",    "SGoodman"};
     EXPECT_EQ(symbols, expected);
     // "Außendurchmesser" with the Windows sharp s, the value with the decimal comma.
     EXPECT_EQ(flatLabel, "Au\xDF" "endurchmesser flachgedr\xFC" "ckt");
