@@ -1,7 +1,10 @@
 // doza13-screenshot: starts the desktop with a project file, opens one menu and saves the
-// screen as PNG. Run it under a virtual X server (scripts/screenshot.sh) for the README.
-// Usage: doza13-screenshot <project.z13> <menu name, e.g. mi_view> <image.png>
+// screen as PNG; given a menu item instead, runs it and saves the dialog it opens. Run it under
+// a virtual X server (scripts/screenshot.sh) for the README.
+// Usage: doza13-screenshot <project.z13> <menu or item name, e.g. mi_view> <image.png>
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -44,6 +47,19 @@ int main(int argc, char** argv) {
     int result = 1;
     QTimer::singleShot(800, [&] {
         QMenu* menu = window.Menu(menuName);
+        QAction* item = window.Item(menuName);
+        if (!menu && item) {
+            // The item opens a modal dialog; its picture is taken from inside the dialog's loop.
+            QTimer::singleShot(800, [&] {
+                if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    if (dialog->grab().save(image)) result = 0;
+                    dialog->reject();
+                }
+                application.quit();
+            });
+            item->trigger();
+            return;
+        }
         if (!menu) {
             std::cerr << "no menu " << menuName << '\n';
             application.quit();

@@ -219,6 +219,28 @@ public:
         return script(ctx);
     }
 
+    // The inverse design form: recorded as "design"; each queued script edits the form and
+    // answers OK (true) or not; an empty queue cancels.
+    std::deque<std::function<bool(DesignForm&)>> DesignScripts;
+    std::vector<DesignForm> DesignFormsShown;
+
+    bool EditDesign(DesignForm& form) override {
+        Shown.push_back("design");
+        DesignFormsShown.push_back(form);
+        if (DesignScripts.empty()) return false;
+        auto script = std::move(DesignScripts.front());
+        DesignScripts.pop_front();
+        return script(form);
+    }
+
+    // The analysis page: recorded as "analysis" with the page kept.
+    std::vector<AnalysisPage> AnalysisPagesShown;
+
+    void ShowAnalysis(const AnalysisPage& page) override {
+        Shown.push_back("analysis");
+        AnalysisPagesShown.push_back(page);
+    }
+
 private:
     std::optional<std::string> NextFileChoice(const std::string& record) {
         Shown.push_back(record);

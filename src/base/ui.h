@@ -156,6 +156,36 @@ public:
     };
     virtual void PrintTextPages(const TextPrintJob& /*job*/) {}
 
+    // The inverse design form ("Auslegen"): the unknown (0 strip thickness t, 1 number of waves
+    // N, 2 free height L0), the target (0 force F1 at L1, 1 force F2 at L2) and the force as
+    // typed, in `forceUnit`; `lengths` tells the user L1 and L2. "&Hilfetext" shows help text
+    // `helpNumber`. OK answers true with the edited choices and text.
+    struct DesignForm {
+        int unknown = 0;
+        int target = 1;
+        std::string force;
+        std::string forceUnit;
+        std::string lengths;
+        int helpNumber = 0;
+    };
+    virtual bool EditDesign(DesignForm& /*form*/) { return false; }
+
+    // The analysis page of the spring: rows of label, symbol, unit and value, the findings with
+    // cause and remedy, the sources, and the Goodman diagram: the line from sigmaW on the
+    // alternating axis to Rm on the mean axis and the working point, in `stressUnit`.
+    struct AnalysisPage {
+        std::vector<std::array<std::string, 4>> rows;
+        std::vector<std::array<std::string, 3>> findings;
+        std::vector<std::string> sources;
+        std::string stressUnit;
+        double Rm = 0;
+        double sigmaW = 0;
+        double sigmaMean = 0;
+        double sigmaAlternating = 0;
+        int helpNumber = 0;
+    };
+    virtual void ShowAnalysis(const AnalysisPage& /*page*/) {}
+
     // Status text of the main window (empty clears it).
     virtual void ShowStatus(const std::string& /*text*/) {}
     virtual void SetWaitCursor(bool /*on*/) {}

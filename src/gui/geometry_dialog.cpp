@@ -2,6 +2,8 @@
 // buttons and the unit switch.
 #include "geometry_dialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +61,37 @@ GeometryDialog::GeometryDialog(AppContext& ctx, QWidget* parent) : FormDialog(pa
         edits_[static_cast<std::size_t>(i)] = edit;
     }
 
+    // Several turns and the bore the spring works in.
+    const int turnsRow = kGeometryFieldCount;
+    turns_ = new QLineEdit(this);
+    turns_->setObjectName(QStringLiteral("Edit_Z"));
+    auto* turnsLabel = new QLabel(QStringLiteral("Anzahl Windungen &Z"), this);
+    turnsLabel->setObjectName(QStringLiteral("Label_Z"));
+    turnsLabel->setBuddy(turns_);
+    fields->addWidget(turnsLabel, turnsRow, 0);
+    fields->addWidget(turns_, turnsRow, 1);
+    arrangement_ = new QComboBox(this);
+    arrangement_->setObjectName(QStringLiteral("Combo_arrangement"));
+    for (const std::string& name : ArrangementNames()) arrangement_->addItem(FromDos(name));
+    auto* arrangementLabel = new QLabel(QStringLiteral("An&ordnung"), this);
+    arrangementLabel->setObjectName(QStringLiteral("Label_arrangement"));
+    arrangementLabel->setBuddy(arrangement_);
+    fields->addWidget(arrangementLabel, turnsRow + 1, 0);
+    fields->addWidget(arrangement_, turnsRow + 1, 1, 1, 3);
+    shimEnds_ = new QCheckBox(QStringLiteral("Beila&gen an den Enden"), this);
+    shimEnds_->setObjectName(QStringLiteral("Check_shims"));
+    fields->addWidget(shimEnds_, turnsRow + 2, 1, 1, 3);
+    bore_ = new QLineEdit(this);
+    bore_->setObjectName(QStringLiteral("Edit_bore"));
+    auto* boreLabel = new QLabel(QStringLiteral("Bohrung&sdurchmesser"), this);
+    boreLabel->setObjectName(QStringLiteral("Label_bore"));
+    boreLabel->setBuddy(bore_);
+    boreUnit_ = new QLabel(this);
+    boreUnit_->setObjectName(QStringLiteral("Label_boreu"));
+    fields->addWidget(boreLabel, turnsRow + 3, 0);
+    fields->addWidget(bore_, turnsRow + 3, 1);
+    fields->addWidget(boreUnit_, turnsRow + 3, 2);
+
     // The small buttons beside L1 and L2 are for the mouse; Tab passes them by.
     auto smallButton = [&](const char* name, const QString& caption, int row) {
         auto* button = new QPushButton(caption, this);
@@ -101,7 +134,11 @@ GeometryDialog::GeometryDialog(AppContext& ctx, QWidget* parent) : FormDialog(pa
     buttons->addStretch(1);
     auto* metric = button("Button_metric", QStringLiteral("&mm <--> inch"));
     metric->setAutoDefault(false);
-    connect(metric, &QPushButton::clicked, this, [this] { Fill(ToggleGeometryUnits(ctx_, Texts())); });
+    connect(metric, &QPushButton::clicked, this, [this] {
+        StoreTurnsFields(ctx_, Turns());
+        Fill(ToggleGeometryUnits(ctx_, Texts()));
+        FillTurns(TurnsFieldTexts(ctx_));
+    });
 
     auto* layout = new QGridLayout(this);
     layout->addLayout(fields, 0, 0);
@@ -112,8 +149,13 @@ GeometryDialog::GeometryDialog(AppContext& ctx, QWidget* parent) : FormDialog(pa
     // Tab runs down the fields, then over the buttons.
     for (int i = 0; i + 1 < kGeometryFieldCount; ++i)
         setTabOrder(edits_[static_cast<std::size_t>(i)], edits_[static_cast<std::size_t>(i) + 1]);
+    setTabOrder(edits_[kFieldL2], turns_);
+    setTabOrder(turns_, arrangement_);
+    setTabOrder(arrangement_, shimEnds_);
+    setTabOrder(shimEnds_, bore_);
 
     Fill(GeometryFieldTexts(ctx_));
+    FillTurns(TurnsFieldTexts(ctx_));
     edits_[kFieldDe]->setFocus();
     edits_[kFieldDe]->selectAll();
 }
@@ -124,11 +166,28 @@ GeometryTexts GeometryDialog::Texts() const {
     return texts;
 }
 
+TurnsTexts GeometryDialog::Turns() const {
+    TurnsTexts texts;
+    texts.turns = ToDos(turns_->text());
+    texts.arrangement = arrangement_->currentIndex();
+    texts.shimEnds = shimEnds_->isChecked();
+    texts.bore = ToDos(bore_->text());
+    return texts;
+}
+
+void GeometryDialog::FillTurns(const TurnsTexts& texts) {
+    turns_->setText(FromDos(texts.turns));
+    arrangement_->setCurrentIndex(texts.arrangement);
+    shimEnds_->setChecked(texts.shimEnds);
+    bore_->setText(FromDos(texts.bore));
+}
+
 void GeometryDialog::Fill(const GeometryTexts& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) edits_[i]->setText(FromDos(texts[i]));
     const QString unit = FromDos(GeometryUnitText(ctx_));
     for (auto* label : units_)
         if (label) label->setText(unit);
+    boreUnit_->setText(unit);
 }
 
 }  // namespace doza

@@ -6,7 +6,10 @@
 
 #include "shared_dialogs.h"
 #include "spring/geometry_input.h"
+#include "spring/turns_input.h"
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -22,6 +25,8 @@ public:
     explicit GeometryDialog(AppContext& ctx, QWidget* parent = nullptr);
     // The field texts in the DOS code page, in the order of GeometryFields().
     GeometryTexts Texts() const;
+    // The turns, their arrangement, the shim ends and the bore as shown.
+    TurnsTexts Turns() const;
 
 signals:
     // "&Hilfetext" and "Hilfe&bild": the help text or picture of `helpNumber`; the dialog stays.
@@ -30,10 +35,16 @@ signals:
 
 private:
     void Fill(const GeometryTexts& texts);
+    void FillTurns(const TurnsTexts& texts);
 
     AppContext& ctx_;
     std::array<QLineEdit*, kGeometryFieldCount> edits_{};
     std::array<QLabel*, kGeometryFieldCount> units_{};
+    QLineEdit* turns_ = nullptr;
+    QComboBox* arrangement_ = nullptr;
+    QCheckBox* shimEnds_ = nullptr;
+    QLineEdit* bore_ = nullptr;
+    QLabel* boreUnit_ = nullptr;
 };
 
 }  // namespace doza

@@ -9,14 +9,17 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include "analysis_page.h"
 #include "base/app_context.h"
 #include "base/program_identity.h"
 #include "configuration_dialog.h"
 #include "coordinate_system_dialog.h"
+#include "design_dialog.h"
 #include "diagram_limits_dialog.h"
 #include "drawing_texts_dialog.h"
 #include "geometry_dialog.h"
 #include "report/code_pages.h"
+#include "spring/turns_input.h"
 #include "shared_dialogs.h"
 #include "table_browse_window.h"
 
@@ -165,6 +168,7 @@ FormEnd QtUi::EditGeometry(AppContext& ctx) {
     }
     if (dialog.exec() == QDialog::Accepted) {
         StoreGeometryFields(ctx, dialog.Texts());
+        StoreTurnsFields(ctx, dialog.Turns());
         return FormEnd::Ok;
     }
     return dialog.ClosedByWindow() ? FormEnd::Closed : FormEnd::Cancel;
@@ -175,6 +179,23 @@ bool QtUi::EditDiagramLimits(DiagramLimitsForm& form) {
     if (dialog.exec() != QDialog::Accepted) return false;
     form.edits = dialog.Edits();
     return true;
+}
+
+bool QtUi::EditDesign(DesignForm& form) {
+    DesignDialog dialog(form, parent_);
+    if (helpHandler_)
+        QObject::connect(&dialog, &DesignDialog::HelpTextRequested, [this](int number) { helpHandler_(number, false); });
+    if (dialog.exec() != QDialog::Accepted) return false;
+    form = dialog.Form();
+    return true;
+}
+
+void QtUi::ShowAnalysis(const AnalysisPage& page) {
+    AnalysisPageDialog dialog(page, parent_);
+    if (helpHandler_)
+        QObject::connect(&dialog, &AnalysisPageDialog::HelpTextRequested,
+                         [this](int number) { helpHandler_(number, false); });
+    dialog.exec();
 }
 
 bool QtUi::EditCoordinateSystem(CoordinateSystemForm& form) {

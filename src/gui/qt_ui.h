@@ -54,6 +54,8 @@ public:
     FormEnd EditGeometry(AppContext& ctx) override;
     bool EditDiagramLimits(DiagramLimitsForm& form) override;
     bool EditCoordinateSystem(CoordinateSystemForm& form) override;
+    bool EditDesign(DesignForm& form) override;
+    void ShowAnalysis(const AnalysisPage& page) override;
     bool EditConfiguration(AppContext& ctx) override;
     void ShowStatus(const std::string& text) override;
     void SetWaitCursor(bool on) override;

@@ -40,6 +40,8 @@ void WriteSections(AppContext& ctx) {
     ValueRow(ctx, "Ringbreite", "b", length, FormatLength(s, spring.b, 5, 2));
     ValueRow(ctx, "Federst\x84rke", "t", length, FormatLength(s, spring.t, 5, 2));
     ValueRow(ctx, "Anzahl Wellen", "z", "", FormatReal(s, spring.N, 6, 1));
+    // Only a spring of several turns has this row; the report of one turn stays as it was.
+    if (IsMultiTurn(spring)) ValueRow(ctx, "Anzahl Windungen", "Z", "", FormatReal(s, spring.Z, 6, 0));
 
     Section(ctx, "WERKSTOFF");
     const MaterialTableRow& row = spring.MaterialRow;

@@ -19,6 +19,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& parameters) {
         result.Form = StartForm::EditName;
     } else if (second == "/I" || second == "/i") {
         result.Form = StartForm::BatchReport;
+    } else if (second == "/A" || second == "/a") {
+        result.Form = StartForm::BatchAnalysis;
     } else if (UpperAscii(second.substr(0, 4)) == "/CAD") {
         result.Form = StartForm::BatchCad;
         // The fifth character is the device, the text from the seventh on the view;
@@ -34,7 +36,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& parameters) {
 }
 
 bool RunsWithoutWindow(StartForm form) {
-    return form == StartForm::Help || form == StartForm::BatchReport || form == StartForm::BatchCad;
+    return form == StartForm::Help || form == StartForm::BatchReport || form == StartForm::BatchCad ||
+           form == StartForm::BatchAnalysis;
 }
 
 std::vector<std::string> HelpScreenLines() {

@@ -12,6 +12,7 @@ enum class StartForm {
     EditName,       // "/E": take the name, start normally without loading
     BatchReport,    // "/I": write the results report as a text file and exit
     BatchCad,       // "/CADi:j": write view j to CAD device i and exit
+    BatchAnalysis,  // "/A": write the engineering analysis as a tab-separated file and exit
     GraphicName,    // "/G": take the name, start normally without loading
     ProjectFile,    // a project file alone or with any other second parameter
 };

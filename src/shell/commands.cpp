@@ -6,6 +6,7 @@
 #include <map>
 #include <system_error>
 
+#include "analysis/analysis_commands.h"
 #include "base/app_context.h"
 #include "base/program_identity.h"
 #include "docs/documentation_data.h"
@@ -201,6 +202,10 @@ void EditAbmess(AppContext& ctx) {
     ResultView(ctx);
 }
 
+void EditAuslegen(AppContext& ctx) {
+    if (RunInverseDesign(ctx)) ResultView(ctx);
+}
+
 void ViewStandard(AppContext& ctx) { WriteResultsReport(ctx); }
 void ViewQuick(AppContext& ctx) { DrawSpringViews(ctx, kScreen, 3); }
 void ViewForceDeflection(AppContext& ctx) { DrawSpringViews(ctx, kScreen, 5); }
@@ -209,6 +214,7 @@ void ViewDrawing3D(AppContext& ctx) { Show3DView(ctx, kScreen, 1); }
 void ViewDrawing2D(AppContext& ctx) { DrawSpringViews(ctx, kScreen, 2); }
 void ViewProductionDrawing(AppContext& ctx) { DrawSpringViews(ctx, kScreen, 4); }
 void ViewErrorMessages(AppContext& ctx) { ShowMessageList(ctx); }
+void ViewAnalyse(AppContext& ctx) { ShowAnalysisPage(ctx); }
 void CadWorkingPlan(AppContext& ctx) { DrawSpringViews(ctx, kAskDevice, 4); }
 void CadSpring3D(AppContext& ctx) { Show3DView(ctx, kAskDevice, 1); }
 void CadSpring2D(AppContext& ctx) { DrawSpringViews(ctx, kAskDevice, 2); }
@@ -284,6 +290,8 @@ const std::map<std::string, Command>& CommandTable() {
         {"mi_viewdrawing2D", ViewDrawing2D},
         {"mi_viewfertigungszeichnung", ViewProductionDrawing},
         {"mi_viewErrorMessages", ViewErrorMessages},
+        {"mi_viewAnalyse", ViewAnalyse},
+        {"mi_editAuslegen", EditAuslegen},
         {"mi_cadworkingplan", CadWorkingPlan},
         {"mi_cadfeder3D", CadSpring3D},
         {"mi_cadfeder2D", CadSpring2D},

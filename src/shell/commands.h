@@ -42,6 +42,8 @@ void EditQuick(AppContext& ctx);
 void EditText(AppContext& ctx);
 void EditMaterial(AppContext& ctx);
 void EditAbmess(AppContext& ctx);
+// The inverse design; the result view follows a solution.
+void EditAuslegen(AppContext& ctx);
 
 // View, CAD, Database and Help menus.
 void ViewStandard(AppContext& ctx);
@@ -52,6 +54,7 @@ void ViewDrawing3D(AppContext& ctx);
 void ViewDrawing2D(AppContext& ctx);
 void ViewProductionDrawing(AppContext& ctx);
 void ViewErrorMessages(AppContext& ctx);
+void ViewAnalyse(AppContext& ctx);
 void CadWorkingPlan(AppContext& ctx);
 void CadSpring3D(AppContext& ctx);
 void CadSpring2D(AppContext& ctx);

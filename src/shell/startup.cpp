@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "analysis/analysis_table.h"
 #include "cad/cad_layer.h"
 #include "cad/cad_state.h"
 #include "config/configuration_file.h"
@@ -12,6 +13,7 @@
 #include "graphics/display_list.h"
 #include "graphics/start_picture.h"
 #include "report/code_pages.h"
+#include "report/error_help.h"
 #include "report/results_report.h"
 #include "report/text_functions.h"
 #include "base/app_context.h"
@@ -69,6 +71,19 @@ int BatchReportRun(AppContext& ctx, const CommandLine& commandLine) {
     ctx.settings.TextDevice = 9;
     ctx.settings.TextDeviceWindow = false;
     WriteResultsReport(ctx);
+    return BatchOutcome(ctx, true);
+}
+
+// The analysis beside the report: "<name>-analyse.txt", tab-separated in the Windows code page.
+int BatchAnalysisRun(AppContext& ctx, const CommandLine& commandLine) {
+    if (!LoadProject(ctx, commandLine.FileName)) return kExitNotLoaded;
+    ctx.shell.CurrentFileName = BaseName(commandLine.FileName);
+    if (ctx.messages.FatalFlag) {
+        // As the report: without "/NOGUI" the summary says why nothing was written.
+        ShowMessageSummary(ctx);
+        return BatchOutcome(ctx, true);
+    }
+    WriteAnalysisFile(ctx);
     return BatchOutcome(ctx, true);
 }
 
@@ -140,6 +155,8 @@ std::optional<int> RunStartupSequence(AppContext& ctx, const CommandLine& comman
             return BatchReportRun(ctx, commandLine);
         case StartForm::BatchCad:
             return BatchCadRun(ctx, commandLine);
+        case StartForm::BatchAnalysis:
+            return BatchAnalysisRun(ctx, commandLine);
         case StartForm::ProjectFile:
             if (auto exitCode = ProjectFileStart(ctx, commandLine)) return exitCode;
             break;

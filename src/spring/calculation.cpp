@@ -76,8 +76,13 @@ void CalculateSpring(AppContext& ctx) {
     s.Dm = (s.De + s.Di) * 0.5L;
     s.s1 = s.L0 - s.L1;
     s.s2 = s.L0 - s.L2;
-    s.sc = s.L0 - s.t;
-    s.Lc = s.L0 - s.sc;
+    if (IsMultiTurn(s)) {
+        s.Lc = SolidLayers(s) * s.t;
+        s.sc = s.L0 - s.Lc;
+    } else {
+        s.sc = s.L0 - s.t;
+        s.Lc = s.L0 - s.sc;
+    }
 
     MaterialValues(ctx);
     // A modulus of 0 (an empty table field) would divide by zero below.
@@ -90,27 +95,35 @@ void CalculateSpring(AppContext& ctx) {
     const Real N4 = PowerInt(s.N, 4);
     const Real Dm2 = PowerInt(s.Dm, 2);
 
-    s.R = kRateFactor * s.E * s.b * PowerInt(s.t, 3) * N4 / PowerInt(s.Dm, 3);
+    // Turns in series share the deflection, nested turns the force; for one turn both are 1
+    // and change no digit.
+    const Real series = SeriesTurns(s);
+    const Real parallel = ParallelTurns(s);
 
-    s.sn = s.sigzul * Dm2 / (kStressFactor * s.E * s.t * N2);
+    s.R = parallel / series * (kRateFactor * s.E * s.b * PowerInt(s.t, 3) * N4 / PowerInt(s.Dm, 3));
+
+    s.sn = series * (s.sigzul * Dm2 / (kStressFactor * s.E * s.t * N2));
     s.Ln = s.L0 - s.sn;  // from the unclamped value, so it may lie below the solid length
     if (s.sn > s.sc) s.sn = s.sc;
 
     const auto force = [&](Real deflection) {
-        return kRateFactor * s.E * s.b * deflection * N4 * PowerInt(s.t / s.Dm, 3);
+        return parallel * (kRateFactor * s.E * s.b * (deflection / series) * N4 * PowerInt(s.t / s.Dm, 3));
     };
     s.F1 = force(s.s1);
     s.F2 = force(s.s2);
     s.Fn = force(s.sn);
     s.Fc = force(s.sc);
 
-    const auto stress = [&](Real deflection) { return kStressFactor * s.E * s.t * deflection * N2 / Dm2; };
+    const auto stress = [&](Real deflection) {
+        return kStressFactor * s.E * s.t * (deflection / series) * N2 / Dm2;
+    };
     s.sigma1 = stress(s.s1);
     s.sigma2 = stress(s.s2);
     s.sigmac = stress(s.sc);
     s.sigman = stress(s.sn);
 
-    s.m = (PowerInt(s.De, 2) - PowerInt(s.Di, 2)) * (kPi / 4) * s.t * s.rho * kWeightFactor;
+    // Every turn and shim end is one ring of strip.
+    s.m = SolidLayers(s) * ((PowerInt(s.De, 2) - PowerInt(s.Di, 2)) * (kPi / 4) * s.t * s.rho * kWeightFactor);
 
     if (!ResultsFinite(s)) {
         StopRun(ctx, previous, "Fatal  : Ergebnis ung\x81ltig !");

@@ -44,6 +44,10 @@ const std::string kChangesMarkerWindows =
     "\xC4"
     "NDERUNGEN";
 const std::string kDocumentsMarker = "Dokumente";
+// The optional last section: turns, arrangement, shim ends and bore. Readers that end after
+// the documents never see it; a file without it holds a single turn without a bore.
+const std::string kTurnsMarker = "Windungen";
+constexpr Real kSmallestBore = 0.001L;
 constexpr const char* kProjectFilter = "*.z13|*.z13";
 // A kilometre in millimetres; see IsNumberText.
 constexpr Real kLargestValue = 1e6L;
@@ -187,6 +191,7 @@ public:
         return out.size() >= count || Fail(next_);
     }
     bool FailAtLastLine() { return Fail(next_); }
+    std::size_t Next() const { return next_; }
 
 private:
     bool Fail(std::size_t line) {
@@ -283,6 +288,27 @@ bool ReadDocuments(LineReader& in, DocumentationData& docs) {
     return true;
 }
 
+bool ReadTurns(LineReader& in, const Lines& lines, SpringRecord& spring) {
+    if (in.Next() >= lines.size() || lines[in.Next()] != kTurnsMarker) return true;
+    in.Skip();
+    int turns = 1;
+    int arrangement = 0;
+    int shimEnds = 0;
+    Real bore = 0;
+    if (!in.Integer(turns, 1, kMaxTurns) || !in.Integer(arrangement, 0, 2) || !in.Integer(shimEnds, 0, 1) ||
+        !in.Number(bore))
+        return false;
+    if (bore < 0) return in.FailAtLastLine();
+    if (!in.Dashes()) return false;
+    // A bore below a micron is none (and would be written as 0).
+    if (bore < kSmallestBore) bore = 0;
+    spring.Z = turns;
+    spring.Arrangement = static_cast<SpringArrangement>(arrangement);
+    spring.ShimEnds = shimEnds == 1;
+    spring.Dbore = bore;
+    return true;
+}
+
 // Texts the old text line output wrote in the Windows code page come back into the DOS one.
 void ConvertFromWindows(DocumentationData& docs) {
     for (auto& entry : docs.Changes) {
@@ -296,6 +322,12 @@ void ConvertFromWindows(DocumentationData& docs) {
     info.Drawn.Name = WindowsToDos(info.Drawn.Name);
     info.Replaces = WindowsToDos(info.Replaces);
     info.ReplacedBy = WindowsToDos(info.ReplacedBy);
+}
+
+// Only a spring that differs from the single turn without a bore writes the last section, so
+// that the file of such a spring stays as it always was.
+bool HasTurnsSection(const SpringRecord& spring) {
+    return spring.Z != 1 || spring.Arrangement != SpringArrangement::Single || spring.ShimEnds || spring.Dbore != 0;
 }
 
 // Whether the file can be written, without touching an existing one: an existing file must
@@ -411,6 +443,14 @@ std::string ProjectFileText(const Settings& settings, const SpringRecord& spring
         lines.push_back(OneLine(CutTo(link.File, kDocumentFieldLimit)));
         lines.push_back(kEntryDashes);
     }
+    if (HasTurnsSection(spring)) {
+        lines.push_back(kTurnsMarker);
+        lines.push_back(IntText(spring.Z));
+        lines.push_back(IntText(static_cast<int>(spring.Arrangement)));
+        lines.push_back(IntText(spring.ShimEnds ? 1 : 0));
+        lines.push_back(number(spring.Dbore));
+        lines.push_back(kSectionDashes);
+    }
     return JoinCrLf(lines);
 }
 
@@ -426,9 +466,14 @@ ProjectReadResult ReadProjectText(const std::string& content, SpringRecord& spri
 
     LineReader in(lines);
     bool windowsTexts = false;
+    spring.Z = 1;
+    spring.Arrangement = SpringArrangement::Single;
+    spring.ShimEnds = false;
+    spring.Dbore = 0;
     result.complete = in.Skip() && in.Skip() && in.Skip() && in.Skip() && in.Dashes() &&
                       ReadSpringPart(in, spring) && ReadChangeLog(in, docs, windowsTexts) &&
-                      ReadDrawingInfo(in, docs.Info) && ReadDocuments(in, docs);
+                      ReadDrawingInfo(in, docs.Info) && ReadDocuments(in, docs) &&
+                      ReadTurns(in, lines, spring);
     if (windowsTexts) ConvertFromWindows(docs);
     result.failedLine = result.complete ? 0 : in.FailedLine();
     return result;

@@ -33,6 +33,12 @@ struct MaterialTableRow {
     int Field29 = 0;
 };
 
+// How the turns of a spring of several turns stand: one on the other crest to crest (in
+// series) or nested into one another (in parallel). A spring of one turn is Single.
+enum class SpringArrangement { Single = 0, CrestToCrest = 1, Nested = 2 };
+
+inline constexpr int kMaxTurns = 99;
+
 inline constexpr std::size_t kDrawingNameLimit = 25;
 inline constexpr std::size_t kDrawingName2Limit = 30;
 inline constexpr std::size_t kDrawingNoLimit = 18;
@@ -48,6 +54,12 @@ struct SpringRecord {
     Real L2 = 0;
     Real N = 6;
     std::uint16_t MaterialRecNo = 1;
+    // Turns and the bore the spring works in; the defaults are the single turn without a bore,
+    // which is what a project file without its optional section holds.
+    int Z = 1;
+    SpringArrangement Arrangement = SpringArrangement::Single;
+    bool ShimEnds = false;  // a flat turn at each end
+    Real Dbore = 0;         // 0: no bore given
 
     // Material values.
     Real E = 210000;
@@ -77,6 +89,17 @@ struct SpringRecord {
     std::string DrawingNo;
     std::array<std::string, 3> RemarkLines;
 };
+
+// A spring of more than one turn in series or in parallel; everything else is the single turn.
+bool IsMultiTurn(const SpringRecord& spring);
+// Turns that share the deflection (crest to crest), turns that share the force (nested), and
+// strip thicknesses in the solid height (with the shim ends).
+Real SeriesTurns(const SpringRecord& spring);
+Real ParallelTurns(const SpringRecord& spring);
+Real SolidLayers(const SpringRecord& spring);
+// The free height of one wavy turn: the whole height less the shim ends, shared by the turns
+// in series, or less the (Z - 1) strips the nested turns lie on.
+Real TurnFreeHeight(const SpringRecord& spring);
 
 // Cuts the drawing texts to their limits and rebuilds the first remark line from them.
 void NormalizeDrawingTexts(SpringRecord& spring);
