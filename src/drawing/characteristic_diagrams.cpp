@@ -46,7 +46,7 @@ void DrawCharacteristic(AppContext& ctx, int kind) {
     for (const Mark& mark : marks) {
         if (!mark.drawn) continue;
         CadSetLayer(ctx, mark.layer);
-        DiaMarkPoint(ctx, mark.name + FormatAuto(ctx.settings, mark.force), mark.x, mark.force);
+        DiaMarkPoint(ctx, mark.name + FormatAuto(ctx.settings, mark.force), mark.x, mark.force, overDeflection);
     }
     CadSetPenStyle(ctx, 0);
 }

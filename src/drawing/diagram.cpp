@@ -109,6 +109,8 @@ void DiaSetLimits(AppContext& ctx, Real xmin, Real ymin, Real xmax, Real ymax) {
     d.ymax = ymax;
     d.xrange = xmax - xmin;
     d.yrange = ymax - ymin;
+    // A new chart: its point labels start afresh.
+    d.MarkLabels.clear();
 }
 
 Real DiaMapX(const DiagramState& d, Real x) {
@@ -224,7 +226,6 @@ bool DiagramLimitsDialogWanted(const AppContext& ctx) {
 
 void DrawDiagramAxes(AppContext& ctx, const std::string& xTitle, const std::string& yTitle, const std::string& title,
                      Real xmin, Real ymin, Real xmax, Real ymax, int titleMode) {
-    const Settings& settings = ctx.settings;
     if (ctx.cad.DrawingKind == 0) ctx.cad.DrawingKind = 1;
 
     CadSetLayer(ctx, 4);
@@ -250,10 +251,12 @@ void DrawDiagramAxes(AppContext& ctx, const std::string& xTitle, const std::stri
     }
 
     DiaTextStyle(ctx, 2, 0, 2.3L, 1.9L);
+    // A tick label has the room of one tick step across, less a small gap.
+    const Real xTickRoom = 0.9L * (DiaMapX(d, d.xmin + d.xstep) - DiaMapX(d, d.xmin));
     for (Real t : xTicks) {
         DiaLine(ctx, t, d.ymin, t, d.ymin - 0.01L * d.yrange);
         // The label offset is a share of xmax, not of the range.
-        DiaText(ctx, FormatAutoOrEng(settings, t), t - 0.03L * d.xmax, d.ymin - 0.07L * d.yrange);
+        DiaText(ctx, DiaTickLabel(ctx, t, xTickRoom), t - 0.03L * d.xmax, d.ymin - 0.07L * d.yrange);
     }
     if (titleMode == 0 || titleMode == 1)
         DiaText(ctx, xTitle, 1.06L * d.xmax, d.ymin - 0.07L * d.yrange);
@@ -267,9 +270,11 @@ void DrawDiagramAxes(AppContext& ctx, const std::string& xTitle, const std::stri
     }
 
     DiaTextStyle(ctx, 2, 0, 2.3L, 1.9L);
+    // Between the label's start and the tick.
+    const Real yTickRoom = DiaMapX(d, d.xmin - 0.01L * d.xrange) - DiaMapX(d, d.xmin - 0.1L * d.xrange);
     for (Real t : yTicks) {
         DiaLine(ctx, d.xmin, t, d.xmin - 0.01L * d.xrange, t);
-        DiaText(ctx, FormatAutoOrEng(settings, t), d.xmin - 0.1L * d.xrange, t - 0.01L * d.yrange);
+        DiaText(ctx, DiaTickLabel(ctx, t, yTickRoom), d.xmin - 0.1L * d.xrange, t - 0.01L * d.yrange);
     }
     DiaText(ctx, yTitle, d.xmin - 0.1L * d.xrange, d.ymax + 0.07L * d.yrange);
 
@@ -280,15 +285,37 @@ void DrawDiagramAxes(AppContext& ctx, const std::string& xTitle, const std::stri
     for (Real t : yTicks) DiaLine(ctx, d.xmin, t, d.xmax, t);
 }
 
-void DiaMarkPoint(AppContext& ctx, const std::string& label, Real x, Real y) {
-    const DiagramState& d = ctx.diagram;
+std::string DiaTickLabel(const AppContext& ctx, Real t, Real room) {
+    const std::string compact = FormatAutoOrEng(ctx.settings, t);
+    const Real v = std::fabs(t);
+    if (v < 10000 || v >= 1e9L || std::fabs(t - std::nearbyint(t)) > 1e-9L * v) return compact;
+    const std::string plain = std::to_string(std::llround(t));
+    const Real width = static_cast<Real>(plain.size()) * ctx.cad.Text.height * ctx.cad.Text.widthFactor;
+    return width <= room ? plain : compact;
+}
+
+void DiaMarkPoint(AppContext& ctx, const std::string& label, Real x, Real y, bool curveRises) {
+    DiagramState& d = ctx.diagram;
     CadSetTextStyle(ctx, 2, d.W * 0.02L, d.H * 0.025L, 0);
-    // Centred halfway between the area's left edge and the point.
-    const Real cx = (DiaMapX(d, x) + d.x0) / 2;
-    const Real len = static_cast<Real>(label.size());
     const Real h = ctx.cad.Text.height;
-    const Real k = ctx.cad.Text.widthFactor;
-    CadText(ctx, label, cx - len * 0.5L * h * k, DiaMapY(d, y + 0.01L * d.yrange));
+    const Real width = static_cast<Real>(label.size()) * h * ctx.cad.Text.widthFactor;
+    const Real gap = 0.5L * h;
+    // The label sits on the drop line on the side the curve leaves free: left of the point
+    // (but right of the y axis and its tick labels) where the curve rises to the right, right
+    // of it where the curve falls. A label that would lie on an earlier one moves up a line.
+    const Real px = DiaMapX(d, x);
+    const Real axis = DiaMapX(d, std::clamp<Real>(0, d.xmin, d.xmax));
+    const Real left = curveRises ? std::max(axis + gap, px - gap - width) : px + gap;
+    Real bottom = DiaMapY(d, y + 0.01L * d.yrange);
+    const auto overlapsEarlier = [&] {
+        return std::any_of(d.MarkLabels.begin(), d.MarkLabels.end(), [&](const std::array<Real, 4>& box) {
+            return left < box[2] + gap && box[0] < left + width + gap && bottom < box[3] + 0.25L * h &&
+                   box[1] < bottom + h + 0.25L * h;
+        });
+    };
+    for (int tries = 0; tries < 16 && overlapsEarlier(); ++tries) bottom += 1.25L * h;
+    d.MarkLabels.push_back({left, bottom, left + width, bottom + h});
+    CadText(ctx, label, left, bottom);
     CadSetPenStyle(ctx, 3);
     DiaMoveTo(ctx, x, 0);
     DiaLineTo(ctx, x, y);

@@ -64,8 +64,13 @@ bool DiagramLimitsDialogWanted(const AppContext& ctx);
 void DrawDiagramAxes(AppContext& ctx, const std::string& xTitle, const std::string& yTitle, const std::string& title,
                      Real xmin, Real ymin, Real xmax, Real ymax, int titleMode);
 
+// The label of a tick: whole numbers from 10000 up as plain digits ("10000") where they fit in
+// `room` (mm across) in the current text style, otherwise the short engineering form ("10E3").
+std::string DiaTickLabel(const AppContext& ctx, Real t, Real room);
+
 // Marks one data point: dashed drop lines from the x axis up to the point and across to the
-// y axis, and the label above the point's height.
-void DiaMarkPoint(AppContext& ctx, const std::string& label, Real x, Real y);
+// y axis, and the label above the point's height on the side of the point that the curve
+// (rising or falling to the right) leaves free.
+void DiaMarkPoint(AppContext& ctx, const std::string& label, Real x, Real y, bool curveRises = true);
 
 }  // namespace doza

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "base/real.h"
 
@@ -33,6 +34,9 @@ struct DiagramState {
     Real xstep = 1;                               // x tick step of the last chart
     Real ystep = 1;                               // y tick step of the last chart
     Real lastX = 0, lastY = 0;                    // world position of the current point
+    // Drawing boxes (x1, y1, x2, y2) of the point labels of the current chart, so that a label
+    // never lies on an earlier one.
+    std::vector<std::array<Real, 4>> MarkLabels;
 
     // Not touched by DiaReset.
     UserDiagramLimits UserLimits;

@@ -17,7 +17,9 @@ Real ProductionDrawingScale(Real L0, Real De) {
     // A length that is not positive sets no limit; a spring without any gets scale 1.
     Real k = 0;
     bool limited = false;
-    for (const auto& [length, room] : {std::pair<Real, Real>{L0, 150}, {De, 120}}) {
+    // The side view stands on y = 240 and rises a little less than L0 times the scale; 50 keeps
+    // its top and its dimensions under the frame at y = 292.
+    for (const auto& [length, room] : {std::pair<Real, Real>{L0, 50}, {De, 120}}) {
         if (!(length > 0) || !std::isfinite(length)) continue;
         k = limited ? std::min(k, room / length) : room / length;
         limited = true;

@@ -8,8 +8,8 @@ namespace doza {
 
 struct AppContext;
 
-// Scale of both views on the sheet: neither the free height exceeds 150 nor the outer
-// diameter 120 (sheet millimetres).
+// Scale of both views on the sheet: neither the free height exceeds 50 nor the outer
+// diameter 120 (sheet millimetres), so both views stay inside their space.
 Real ProductionDrawingScale(Real L0, Real De);
 
 // View 4 of the view list; inserts the blocks "frame_1", "draw1" and "draw2".

@@ -80,11 +80,33 @@ TEST(DiagramLines, PointMarkHasDropLinesAndALabelOverThePoint) {
     EXPECT_TRUE(HasLine(all, 40, 60, 0, 60));
     const DxfEntity* label = FindText(all, "F1 = 5");
     ASSERT_NE(label, nullptr);
-    // Height H * 0.025, width W * 0.02; centred halfway between the area's left edge and the point.
+    // Height H * 0.025, width W * 0.02; ending half a text height left of the point, on the
+    // side a rising curve leaves free.
     EXPECT_NEAR(label->height, 2.5, 1e-4);
     const double widthFactor = static_cast<double>(t.ctx.settings.CadTextWidthFactor) * 2.0 / 2.5;
-    EXPECT_NEAR(label->points[0].x, 20 - 6 * 0.5 * 2.5 * widthFactor, 1e-4);
+    EXPECT_NEAR(label->points[0].x, 40 - 1.25 - 6 * 2.5 * widthFactor, 1e-4);
     EXPECT_NEAR(label->points[0].y, 61, 1e-4);
+}
+
+// Labels of marks close together stack instead of lying on each other; on a falling curve they
+// go right of the point; a label never starts left of the y axis, where its tick labels are.
+TEST(DiagramLines, PointLabelsKeepClearOfEachOtherAndOfTheAxis) {
+    TestContext t;
+    const auto all = DrawToDxf(t, [](AppContext& ctx) {
+        TenByTen(ctx);
+        DiaMarkPoint(ctx, "F1 = 5.00", 4, 6);
+        DiaMarkPoint(ctx, "Fn = 5.01", 4.05, 6.02);
+        DiaMarkPoint(ctx, "F2 = 1.50", 0.2, 1.5);
+        DiaMarkPoint(ctx, "Fc = 9.00", 3, 9, false);
+    });
+    const DxfEntity* first = FindText(all, "F1 = 5.00");
+    const DxfEntity* close = FindText(all, "Fn = 5.01");
+    const DxfEntity* low = FindText(all, "F2 = 1.50");
+    const DxfEntity* falling = FindText(all, "Fc = 9.00");
+    ASSERT_TRUE(first && close && low && falling);
+    EXPECT_GE(close->points[0].y, first->points[0].y + first->height);
+    EXPECT_GE(low->points[0].x, 0.0);
+    EXPECT_GT(falling->points[0].x, 30.0);
 }
 
 TEST(DiagramLines, ArrowKindsPointTheirWayAndUnknownKindsDrawNothing) {

@@ -225,8 +225,8 @@ TEST(ProductionDrawingScale, NeitherHeightNorDiameterLeavesItsRoom) {
         Real L0, De, k;
     } cases[] = {
         {4, 32, 3.75L},     // the diameter limits
-        {10, 8, 15},        // the height limits: 150 / 10 < 120 / 8
-        {150, 120, 1},      // both exactly at their room
+        {10, 8, 5},         // the height limits: 50 / 10 < 120 / 8
+        {50, 120, 1},       // both exactly at their room
         {1.5L, 240, 0.5L},  // a large ring is drawn smaller
         {0, 32, 3.75L},     // no height: the diameter alone
         {0, 0, 1},          // nothing to go by
@@ -235,7 +235,7 @@ TEST(ProductionDrawingScale, NeitherHeightNorDiameterLeavesItsRoom) {
         const Real k = ProductionDrawingScale(c.L0, c.De);
         EXPECT_NEAR(static_cast<double>(k), static_cast<double>(c.k), 1e-12) << static_cast<double>(c.L0);
         if (c.L0 > 0) {
-            EXPECT_LE(static_cast<double>(c.L0 * k), 150 + 1e-9);
+            EXPECT_LE(static_cast<double>(c.L0 * k), 50 + 1e-9);
         }
         if (c.De > 0) {
             EXPECT_LE(static_cast<double>(c.De * k), 120 + 1e-9);
@@ -357,6 +357,129 @@ TEST_F(SpringViews, ViewListIsOfferedAgainUntilBackOrCancel) {
     EXPECT_EQ(entries[1], "Zeichnung bemasst");
     EXPECT_EQ(entries[6], "zur\x81" "ck ..");
 }
+
+// The box a text takes on the drawing: its characters' nominal width (height times width factor
+// each) across and its height up, turned with the text.
+struct TextBox {
+    std::string text;
+    double x1, y1, x2, y2;
+};
+
+std::vector<TextBox> TextBoxes(const std::vector<DxfEntity>& all) {
+    std::vector<TextBox> boxes;
+    for (const DxfEntity& e : all) {
+        if (e.type != "TEXT" || !e.block.empty() || e.points.empty()) continue;
+        std::string text = e.text;
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        if (text.empty() || text.find_first_not_of(' ') == std::string::npos) continue;
+        const std::size_t lead = text.find_first_not_of(' ');
+        const double advance = e.height * e.xScale;
+        const double start = static_cast<double>(lead) * advance;
+        const double length = static_cast<double>(text.size() - lead) * advance;
+        const double a = e.rotation * kPi / 180;
+        const double ux = std::cos(a), uy = std::sin(a);  // along the text
+        const double vx = -uy, vy = ux;                   // up
+        const DxfPoint& p = e.points[0];
+        double xs[4], ys[4];
+        int i = 0;
+        for (double along : {start, start + length})
+            for (double up : {0.0, e.height}) {
+                xs[i] = p.x + along * ux + up * vx;
+                ys[i++] = p.y + along * uy + up * vy;
+            }
+        boxes.push_back({text, *std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4),
+                         *std::max_element(xs, xs + 4), *std::max_element(ys, ys + 4)});
+    }
+    return boxes;
+}
+
+struct SpringCase {
+    const char* name;
+    long double De, Di, t, L0, L1, L2;
+    int N;
+};
+
+class QuickSheetTexts : public ::testing::TestWithParam<SpringCase> {};
+
+// Every text of the Quick sheet has its own place: no two text boxes overlap, also when two
+// marks of the chart lie close together (sn near s1) and for large forces.
+TEST_P(QuickSheetTexts, NoTwoTextsOverlap) {
+    const SpringCase c = GetParam();
+    test::TestContext t;
+    ASSERT_NO_FATAL_FAILURE(test::LoadExampleForDrawing(t));
+    SpringRecord& s = t.ctx.spring;
+    s.De = c.De, s.Di = c.Di, s.t = c.t, s.L0 = c.L0, s.L1 = c.L1, s.L2 = c.L2, s.N = c.N;
+    CalculateSpring(t.ctx);
+    ASSERT_FALSE(t.ctx.messages.FatalFlag);
+    DrawSpringViews(t.ctx, CadDevice::Dxf, kViewQuick);
+    ASSERT_FALSE(t.ctx.AbortFlag);
+    const std::vector<TextBox> boxes = TextBoxes(test::ReadDxfEntities(test::ReadFile(t.folder / "ring.dxf")));
+    ASSERT_GT(boxes.size(), 20u);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const TextBox& a = boxes[i];
+            const TextBox& b = boxes[j];
+            const double margin = 1e-6;
+            const bool overlap = a.x1 < b.x2 - margin && b.x1 < a.x2 - margin && a.y1 < b.y2 - margin &&
+                                 b.y1 < a.y2 - margin;
+            EXPECT_FALSE(overlap) << "\"" << a.text << "\" and \"" << b.text << "\"";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Springs, QuickSheetTexts,
+    ::testing::Values(SpringCase{"Example", 32, 26, 0.3L, 4, 3.5L, 3, 3},
+                      SpringCase{"MarksCloseTogether", 200, 180, 1.2L, 10, 8, 6, 8},
+                      SpringCase{"LargeForces", 120, 80, 3, 14, 11, 8, 4},
+                      SpringCase{"Tiny", 6, 4.5L, 0.1L, 0.8L, 0.6L, 0.4L, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ProductionDrawingViews : public ::testing::TestWithParam<SpringCase> {};
+
+// Both views of the production drawing stay inside the drawing frame, above the wave count and
+// material lines and the title block, for tall, flat, tiny and large springs.
+TEST_P(ProductionDrawingViews, StayInsideTheirSpaceOnTheSheet) {
+    const SpringCase c = GetParam();
+    test::TestContext t;
+    ASSERT_NO_FATAL_FAILURE(test::LoadExampleForDrawing(t));
+    SpringRecord& s = t.ctx.spring;
+    s.De = c.De, s.Di = c.Di, s.t = c.t, s.L0 = c.L0, s.L1 = c.L1, s.L2 = c.L2, s.N = c.N;
+    CalculateSpring(t.ctx);
+    ASSERT_FALSE(t.ctx.messages.FatalFlag);
+    DrawSpringViews(t.ctx, CadDevice::Dxf, kViewProduction);
+    ASSERT_FALSE(t.ctx.AbortFlag);
+    const std::vector<DxfEntity> all = test::ReadDxfEntities(test::ReadFile(t.folder / "ring.dxf"));
+    // Frame (18, 5) to (205, 292); the texts under the views reach up to y = 67.5.
+    constexpr double kLeft = 18, kRight = 205, kBottom = 70, kTop = 292;
+    int inserts = 0;
+    for (const DxfEntity& insert : OfType(all, "INSERT")) {
+        if (insert.text != "draw1" && insert.text != "draw2") continue;
+        ++inserts;
+        const DxfPoint at = insert.points.at(0);
+        for (const DxfEntity& e : all) {
+            if (e.block != insert.text) continue;
+            const double r = e.type == "CIRCLE" || e.type == "ARC" ? e.radius : 0;
+            for (const DxfPoint& p : e.points) {
+                const double x = at.x + insert.xScale * p.x, y = at.y + insert.yScale * p.y;
+                const double extent = insert.xScale * r;
+                EXPECT_GE(x - extent, kLeft) << insert.text << " " << e.type << " " << e.text;
+                EXPECT_LE(x + extent, kRight) << insert.text << " " << e.type << " " << e.text;
+                EXPECT_GE(y - extent, kBottom) << insert.text << " " << e.type << " " << e.text;
+                EXPECT_LE(y + extent, kTop) << insert.text << " " << e.type << " " << e.text;
+            }
+        }
+    }
+    EXPECT_EQ(inserts, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Springs, ProductionDrawingViews,
+    ::testing::Values(SpringCase{"Example", 32, 26, 0.3L, 4, 3.5L, 3, 3},
+                      SpringCase{"Tall", 20, 14, 0.5L, 10, 8, 6, 3},
+                      SpringCase{"Flat", 200, 180, 1.2L, 10, 8, 6, 8},
+                      SpringCase{"Tiny", 6, 4.5L, 0.1L, 0.8L, 0.6L, 0.4L, 3},
+                      SpringCase{"Large", 300, 240, 4, 30, 25, 20, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpringViews, ScreenDrawingLeavesNoBlockFiles) {
     DrawSpringViews(t.ctx, CadDevice::Screen, kViewProduction);

@@ -69,7 +69,7 @@ std::vector<DxfEntity> ReadDxfEntities(const std::string& content) {
             (current->type == "CIRCLE" || current->type == "ARC" ? current->radius : current->height) = std::stod(value);
         } else if (code == 50) {
             current->rotation = std::stod(value);
-        } else if (code == 41 && insert) {
+        } else if (code == 41 && (insert || current->type == "TEXT")) {
             current->xScale = std::stod(value);
         } else if (code == 42 && insert) {
             current->yScale = std::stod(value);

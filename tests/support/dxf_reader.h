@@ -28,7 +28,7 @@ struct DxfEntity {
     double height = 0;     // group 40 of every entity but circles and arcs
     double radius = 0;     // group 40 of a circle or arc
     double rotation = 0;   // group 50 (the start angle of an arc)
-    double xScale = 1, yScale = 1;  // groups 41/42 of an insert
+    double xScale = 1, yScale = 1;  // groups 41/42 of an insert; group 41 of a text is its width factor
 };
 
 // Reads the BLOCKS and ENTITIES sections of a DXF text (lines end in LF or CR LF).
