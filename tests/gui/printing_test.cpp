@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +28,7 @@
 #include "modal_dialogs.h"
 #include "report/code_pages.h"
 #include "report/results_report.h"
+#include "shell/commands.h"
 #include "spring/project_file.h"
 #include "support/external_tools.h"
 #include "support/test_context.h"
@@ -241,6 +243,59 @@ TEST(PlotterSetupDialog, TheLineFollowsTheControls) {
     EXPECT_FALSE(dialog.findChild<QLineEdit*>("Edit_scale")->isEnabled());
     EXPECT_EQ(line->text(), "c:\\kalipen\\wkalipen /tmp/plot/kalipen /CPS /D3 /F/tmp/plot/kalipen /M* /T");
     EXPECT_EQ(dialog.Line(), PlotterDialogLine(dialog.Form()));
+}
+
+}  // namespace
+}  // namespace doza
+
+namespace doza {
+namespace {
+
+// The window's way: File -> Drucken with the dialog confirmed, on a machine without a printer.
+TEST(PrintFromTheWindow, TheProductionDrawingGoesIntoAPdfFile) {
+    if (!PopplerInstalled()) GTEST_SKIP() << "poppler-utils missing";
+    test::TempFolder folder;
+    QtUi ui;
+    AppContext ctx(ui);
+    ui.SetContext(&ctx);
+    ctx.ProgramDirectory = DOZA_PROGRAM_DIR;
+    ctx.settings.TempDirectory = folder.Path().string();
+    ctx.settings.DbfDirectory = DOZA_PROGRAM_DIR;
+    ASSERT_TRUE(LoadProject(ctx, test::SourceDataFile("examples/ring.z13")));
+    ASSERT_FALSE(RenderSpringView(ctx, 4, 1024, 768).isNull());
+    const std::string pdf = folder / "sheet.pdf";
+    QPrinter& printer = ui.Printer();
+    if (!PrintsToPdf(printer)) GTEST_SKIP() << "a system printer is installed";
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    test::OnNextDialog([](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), "TForm_printconf");
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("Edit_scalex")->text(), "1.9");
+        dialog.accept();
+    });
+    ASSERT_TRUE(RunMenuCommand(ctx, "mi_fileprint"));
+    EXPECT_FALSE(ctx.AbortFlag);
+    EXPECT_NE(PdfInfo(pdf).find("(A4)"), std::string::npos);
+    EXPECT_NE(PdfText(pdf).find("Bearb."), std::string::npos);
+}
+
+// The text viewer's Drucken: the system's print dialog, then the pages into the PDF file.
+TEST(PrintFromTheWindow, TextPagesThroughThePrintDialog) {
+    if (!PopplerInstalled()) GTEST_SKIP() << "poppler-utils missing";
+    test::TempFolder folder;
+    QtUi ui;
+    QPrinter& printer = ui.Printer();
+    if (!PrintsToPdf(printer)) GTEST_SKIP() << "a system printer is installed";
+    const std::string pdf = folder / "text.pdf";
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    Ui::TextPrintJob job;
+    job.fileName = "liste.txt";
+    job.pages = {{"Seite eins"}, {"Seite zwei", "Gr\x94\xE1" "e"}};
+    test::OnNextDialog([](QDialog& dialog) { dialog.accept(); });
+    ui.PrintTextPages(job);
+    EXPECT_NE(PdfInfo(pdf).find("Pages:           2"), std::string::npos);
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Seite zwei"), std::string::npos) << text;
+    EXPECT_NE(text.find("Größe"), std::string::npos) << text;
 }
 
 }  // namespace
