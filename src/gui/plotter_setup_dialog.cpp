@@ -110,6 +110,7 @@ PlotterSetupDialog::PlotterSetupDialog(const Ui::PlotterSetupForm& form, QWidget
     interfaceGrid->addWidget(folder_, 2, 1);
     interfaceGrid->addWidget(folderPick, 2, 2);
     interfaceGrid->addWidget(folderBack, 2, 3);
+    interfaceGrid->setColumnStretch(1, 1);
     middle->addWidget(interfaceBox, 1);
     layout->addLayout(middle);
 

@@ -8,6 +8,7 @@
 #include "report/text_output.h"
 #include "shell/commands.h"
 #include "spring/project_file.h"
+#include "support/display_texts.h"
 #include "support/test_context.h"
 
 namespace doza::test {
@@ -60,6 +61,25 @@ TEST(ChangeLog, NewModifyAndDeleteShowTheList) {
     RunMenuCommand(t.ctx, "mi_docudeleteChange");
     ASSERT_EQ(t.ctx.docs.Changes.size(), 1u);
     EXPECT_EQ(ShownList(t).find("         b     "), std::string::npos);
+}
+
+// What the user sees after recording a change: the production drawing's title block holds it.
+TEST(ChangeLog, ARecordedChangeStandsInTheTitleBlock) {
+    TestContext t;
+    ASSERT_TRUE(LoadProject(t.ctx, SourceDataFile("examples/ring.z13")));
+    t.ui.ChangeEntryScripts.push_back(Entry("Dicke 0,35", "KM", ""));
+    RunMenuCommand(t.ctx, "mi_docuNewChange");
+    RunMenuCommand(t.ctx, "mi_viewfertigungszeichnung");
+    ASSERT_FALSE(t.ctx.AbortFlag);
+    const std::string date = TodayText(t.ctx.settings);
+    int found = 0;
+    for (const std::string& record : DisplayTexts(t.ctx.display)) {
+        if (record.rfind("6;", 0) != 0) continue;
+        for (const std::string& text : {std::string("Dicke 0,35"), date, std::string("KM")})
+            if (record.size() >= text.size() && record.compare(record.size() - text.size(), text.size(), text) == 0)
+                ++found;
+    }
+    EXPECT_GE(found, 3);
 }
 
 TEST(ChangeLog, EmptyLogChangesNothingAndStillListsOnDelete) {
