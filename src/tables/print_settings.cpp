@@ -119,7 +119,8 @@ bool ChooseStoredPrintSetting(AppContext& ctx, PrintSettingsForm& form) {
     if (ctx.print.LastRecord > 0 && ctx.print.LastRecord <= DbfRecordCount(ctx))
         DbfGoto(ctx, ctx.print.LastRecord);
     ctx.shell.CurrentHelpNumber = kPrintoutBrowseHelp;
-    const bool chosen = DbfRecordCount(ctx) > 0 && ctx.ui().BrowseTable(ctx, "Printout", "", 1);
+    // An empty table is shown too, so the user sees that nothing is stored yet.
+    const bool chosen = ctx.ui().BrowseTable(ctx, "Printout", "", 1) && DbfRecordCount(ctx) > 0;
     if (chosen) {
         ctx.print.LastRecord = DbfRecNo(ctx);
         // Fields 2 to 5 are copied as their texts.

@@ -172,12 +172,21 @@ TEST(PrintoutTable, StoredSettingsAreChosenAndPreselected) {
     EXPECT_FALSE(t.ctx.AbortFlag);
 }
 
-TEST(PrintoutTable, CancelledNameStoresNothing) {
+TEST(PrintoutTable, EmptyTableAndCancelledNameChangeNothing) {
     TestContext t;
     fs::copy_file(SourceDataFile("printout.dbf"), t.folder / "printout.dbf");
     const std::string before = ReadFile(t.folder / "printout.dbf");
     EXPECT_FALSE(StorePrintSetting(t.ctx, PrintSettingsForm{}));
     EXPECT_EQ(ReadFile(t.folder / "printout.dbf"), before);
+
+    // The delivered table is empty: it is shown, and OK there takes nothing.
+    t.ui.BrowseScripts.push_back([](AppContext&) { return true; });
+    PrintSettingsForm form;
+    form.ScaleX = "1.2";
+    EXPECT_FALSE(ChooseStoredPrintSetting(t.ctx, form));
+    EXPECT_TRUE(t.ui.Saw("browse: Printout"));
+    EXPECT_EQ(form.ScaleX, "1.2");
+    EXPECT_FALSE(t.ctx.table.IsOpen);
 }
 
 }  // namespace
