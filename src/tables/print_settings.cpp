@@ -200,7 +200,12 @@ void PrintConf(AppContext& ctx, bool setupMode) {
     ui.SetWaitCursor(true);
     const bool printed = ui.PrintGraphics(ctx, error);
     ui.SetWaitCursor(false);
-    if (!printed && !error.empty()) ReportError(ctx, error);
+    if (printed) return;
+    // An empty error means the user cancelled (the PDF file's name, for one).
+    if (error.empty())
+        ctx.AbortFlag = true;
+    else
+        ReportError(ctx, error);
 }
 
 }  // namespace doza
