@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation2
   python3 python3-ezdxf python3-html5lib hyperfine
+  poppler-utils shared-mime-info
   xvfb xauth
   libocct-data-exchange-dev
   shapelib

@@ -1,8 +1,9 @@
 // doza13-screenshot: starts the desktop with a project file, opens one menu and saves the
-// screen as PNG; given a menu item instead, runs it and saves the dialog it opens. Run it under
-// a virtual X server (scripts/screenshot.sh) for the README.
-// Usage: doza13-screenshot <project.z13> <menu or item name, e.g. mi_view> <image.png>
-#include <QAction>
+// screen as PNG. Run it under a virtual X server (scripts/screenshot.sh) for the README.
+// Usage: doza13-screenshot <project.z13> <menu name, e.g. mi_view> <image.png>
+//        doza13-screenshot <project.z13> item:<menu item>[:n] <image.png>
+// The second form runs the menu item and saves its n-th window (default 1); earlier ones are
+// confirmed with OK.
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
@@ -45,6 +46,43 @@ int main(int argc, char** argv) {
     const std::string menuName = argv[2];
     const QString image = QString::fromLocal8Bit(argv[3]);
     int result = 1;
+    if (menuName.rfind("item:", 0) == 0) {
+        std::string item = menuName.substr(5);
+        int wanted = 1;
+        if (const auto colon = item.find(':'); colon != std::string::npos) {
+            wanted = std::stoi(item.substr(colon + 1));
+            item.resize(colon);
+        }
+        QAction* action = window.Item(item);
+        if (!action) {
+            std::cerr << "no menu item " << item << '\n';
+            return 1;
+        }
+        // Each modal window that comes up is either confirmed or, the wanted one, saved and closed.
+        int seen = 0;
+        QTimer poll;
+        QObject* shown = nullptr;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog == shown) return;
+            shown = dialog;
+            ++seen;
+            if (seen < wanted) {
+                dialog->accept();
+                return;
+            }
+            QTimer::singleShot(600, dialog, [&, dialog] {
+                if (dialog->grab().save(image)) result = 0;
+                poll.stop();
+                dialog->reject();
+                QTimer::singleShot(0, &application, &QCoreApplication::quit);
+            });
+        });
+        poll.start(200);
+        QTimer::singleShot(800, action, &QAction::trigger);
+        application.exec();
+        return result;
+    }
     QTimer::singleShot(800, [&] {
         QMenu* menu = window.Menu(menuName);
         QAction* item = window.Item(menuName);

@@ -15,6 +15,7 @@
 #include "base/ui.h"
 #include "spring/spring_record.h"
 #include "tables/dbf_table.h"
+#include "tables/print_settings.h"
 
 namespace doza {
 
@@ -37,6 +38,7 @@ struct AppContext {
     DisplayList display;
     DocumentationData docs;
     DbfTable table;  // the one open dBase table
+    PrintState print;  // graphics printing: values in force, stored setting chosen last
     bool AbortFlag = false;
 
     // Folder of the program and its delivered data files (material table, error descriptions,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ui.h"
+#include "tables/print_settings.h"
 
 namespace doza {
 
@@ -154,6 +155,26 @@ public:
         PrintJobs.push_back(job);
     }
 
+    // The print dialog: recorded as "print settings" ("printer setup" in setup mode); each
+    // queued script edits one form and answers OK (true) or Cancel; an empty queue cancels.
+    // Graphics printouts are recorded as "print graphics"; `PrintFailure` makes them fail with
+    // that text.
+    std::deque<std::function<bool(AppContext&, PrintSettingsForm&)>> PrintSettingsScripts;
+    std::string PrintFailure;
+    int GraphicsPrintouts = 0;
+
+    bool EditPrintSettings(AppContext& ctx, PrintSettingsForm& form) override;
+    bool PrintGraphics(AppContext&, std::string& error) override {
+        Shown.push_back("print graphics");
+        if (!PrintFailure.empty()) {
+            error = PrintFailure;
+            return false;
+        }
+        ++GraphicsPrintouts;
+        return true;
+    }
+    void ShowPrinterInfo(AppContext&) override { Shown.push_back("printer info"); }
+
     // The diagram limits and drawing texts forms: recorded as "limits: caption" and
     // "drawing texts: caption"; each form shown is kept as it was opened; each queued script
     // edits one form (it may press "Calculate" by copying `computed`) and answers OK (true) or
@@ -241,7 +262,42 @@ public:
         AnalysisPagesShown.push_back(page);
     }
 
+    // The documentation dialogs: recorded as "change entry: number", "drawing info" and
+    // "document setup"; each queued script edits one form and answers OK (true) or Cancel; an
+    // empty queue cancels.
+    std::deque<std::function<bool(ChangeEntryForm&)>> ChangeEntryScripts;
+    std::deque<std::function<bool(DrawingInfoForm&)>> DrawingInfoScripts;
+    std::deque<std::function<bool(DocumentSetupForm&)>> DocumentSetupScripts;
+    // The plotter set-up dialog: recorded as "plotter setup".
+    std::deque<std::function<bool(PlotterSetupForm&)>> PlotterSetupScripts;
+
+    bool EditPlotterSetup(PlotterSetupForm& form) override {
+        Shown.push_back("plotter setup");
+        return RunScript(PlotterSetupScripts, form);
+    }
+
+    bool EditChangeEntry(ChangeEntryForm& form) override {
+        Shown.push_back("change entry: " + std::to_string(form.number));
+        return RunScript(ChangeEntryScripts, form);
+    }
+    bool EditDrawingInfo(DrawingInfoForm& form) override {
+        Shown.push_back("drawing info");
+        return RunScript(DrawingInfoScripts, form);
+    }
+    bool EditDocumentSetup(DocumentSetupForm& form) override {
+        Shown.push_back("document setup");
+        return RunScript(DocumentSetupScripts, form);
+    }
+
 private:
+    template <typename Form>
+    static bool RunScript(std::deque<std::function<bool(Form&)>>& scripts, Form& form) {
+        if (scripts.empty()) return false;
+        auto script = std::move(scripts.front());
+        scripts.pop_front();
+        return script(form);
+    }
+
     std::optional<std::string> NextFileChoice(const std::string& record) {
         Shown.push_back(record);
         if (FileChoices.empty()) return std::nullopt;
@@ -250,5 +306,13 @@ private:
         return choice;
     }
 };
+
+inline bool ScriptedUi::EditPrintSettings(AppContext& ctx, PrintSettingsForm& form) {
+    Shown.push_back(form.SetupMode ? "printer setup" : "print settings");
+    if (PrintSettingsScripts.empty()) return false;
+    auto script = std::move(PrintSettingsScripts.front());
+    PrintSettingsScripts.pop_front();
+    return script(ctx, form);
+}
 
 }  // namespace doza

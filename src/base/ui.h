@@ -10,6 +10,7 @@
 namespace doza {
 
 struct AppContext;
+struct PrintSettingsForm;
 
 enum class Answer { Yes, No, Cancel };
 enum class ErrorWindowAnswer { Unchanged, Changed, Cancel };
@@ -185,6 +186,69 @@ public:
         int helpNumber = 0;
     };
     virtual void ShowAnalysis(const AnalysisPage& /*page*/) {}
+
+    // The print dialog ("TForm_printconf") on `form`; its "Datenbank" and "Übernehmen" buttons
+    // call the core's stored-setting functions on `ctx`. True for OK with the edited form.
+    virtual bool EditPrintSettings(AppContext& /*ctx*/, PrintSettingsForm& /*form*/) { return false; }
+    // Whether the current printer's page is landscape.
+    virtual bool PrinterLandscape() const { return false; }
+    // Paints the display list of `ctx` onto the printer with the print values in force. False
+    // when nothing was printed; `error` then says why (empty when the user cancelled).
+    virtual bool PrintGraphics(AppContext& /*ctx*/, std::string& error) {
+        error = "Kein Drucker";
+        return false;
+    }
+    // After the printer setup: the printer is initialised and its information window shown.
+    virtual void ShowPrinterInfo(AppContext& /*ctx*/) {}
+
+    // The change entry dialog (caption "Änderung" and the number): OK answers true with the
+    // edited texts; the "<" button puts `today` into the date. The description's line breaks
+    // are CR LF.
+    struct ChangeEntryForm {
+        int number = 1;
+        std::string changeText, date, editor, description;
+        std::string today;
+        int helpNumber = 0;
+    };
+    virtual bool EditChangeEntry(ChangeEntryForm& /*form*/) { return false; }
+
+    // The drawing information dialog ("Zeichnungsinfo"): the replacement texts, the date and
+    // name of the rows "Bearb.", "Gepr.", "Norm" and the configured fourth label, and the eight
+    // rows x, y, h, phi, text of the free texts, all as texts. OK answers true.
+    struct DrawingInfoForm {
+        std::string replaces, replacedBy;
+        std::string fourthLabel;
+        std::array<std::array<std::string, 2>, 4> approvals{};  // date, name
+        std::array<std::array<std::string, 5>, 8> freeTexts{};  // x, y, h, phi, text
+        std::string today;
+        int helpNumber = 0;
+    };
+    virtual bool EditDrawingInfo(DrawingInfoForm& /*form*/) { return false; }
+
+    // The document setup ("Document Setup"): program and file of the five documents.
+    struct DocumentSetupForm {
+        std::array<std::string, 5> programs, files;
+    };
+    virtual bool EditDocumentSetup(DocumentSetupForm& /*form*/) { return false; }
+
+    // The plotter set-up dialog (caption "KALIPEN"): the controls of the plotting program's
+    // command line; the line is rebuilt from them whenever one changes. OK answers true.
+    struct PlotterSetupForm {
+        std::string programPath;
+        int format = 0;     // 0 HPL, 1 PS, 2 PLT, 3 PL2, 4 ART
+        int interface = 1;  // 0 serial, 1 parallel, 2 file
+        int comPort = 1, lptPort = 1;
+        std::string outputFolder;
+        std::string tempDirectory;  // what "<" puts back into the output folder
+        std::string scale = "1";
+        bool fitScale = false;  // "Maßstab anpassen ?": scale 0
+        bool rotate = false;
+        std::string shiftX = "0", shiftY = "0";
+        std::string widthFactor = "1";
+        std::string font;  // PostScript only
+        int helpNumber = 0;
+    };
+    virtual bool EditPlotterSetup(PlotterSetupForm& /*form*/) { return false; }
 
     // Status text of the main window (empty clears it).
     virtual void ShowStatus(const std::string& /*text*/) {}

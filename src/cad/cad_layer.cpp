@@ -13,6 +13,7 @@
 
 #include "cad/block_replay.h"
 #include "cad/cad_writer_factory.h"
+#include "cad/plotter_command.h"
 #include "report/code_pages.h"
 #include "report/math_functions.h"
 #include "report/number_format.h"
@@ -42,21 +43,6 @@ CadWriter* Target(AppContext& ctx) {
 PointXY Toward(Real x, Real y, Real angle, Real distance) {
     const Real a = DegToRad(angle);
     return {x + distance * std::cos(a), y + distance * std::sin(a)};
-}
-
-// The plotting program's command line as words (blanks separate them).
-std::vector<std::string> CommandWords(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
-}
-
-void StartPlotter(AppContext& ctx) {
-    const int slot =
-        std::clamp(ctx.cad.PlotterLineSelected, 1, static_cast<int>(ctx.settings.PlotterCommandLines.size()));
-    const auto words = CommandWords(ctx.settings.PlotterCommandLines[static_cast<std::size_t>(slot - 1)]);
-    if (words.empty() || !ctx.ui().StartProgram(words)) ctx.ui().ShowError("file not found");
 }
 
 // The file a drawing on `device` goes to: the user's file (a dialog unless a batch run names
@@ -209,6 +195,7 @@ void CadChooseDevice(AppContext& ctx) {
         return;
     }
     ctx.cad.Device = CadDeviceOfNumber(*choice);
+    if (ctx.cad.Device == CadDevice::Plotter) SelectPlotterCommandLine(ctx);
 }
 
 void CadOpenDrawing(AppContext& ctx, CadDevice device) {
@@ -346,7 +333,7 @@ void CadCloseDrawing(AppContext& ctx) {
         ReportError(ctx, error);
         return;
     }
-    if (cad.Device == CadDevice::Plotter) StartPlotter(ctx);
+    if (cad.Device == CadDevice::Plotter) StartPlotterProgram(ctx);
 }
 
 void CadSetScale(AppContext& ctx, Real factor) { ctx.cad.Scale = factor * ctx.settings.CadSymbolScale; }

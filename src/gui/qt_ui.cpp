@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStatusBar>
 
 #include "analysis_page.h"
@@ -16,8 +19,12 @@
 #include "coordinate_system_dialog.h"
 #include "design_dialog.h"
 #include "diagram_limits_dialog.h"
+#include "documentation_dialogs.h"
 #include "drawing_texts_dialog.h"
 #include "geometry_dialog.h"
+#include "plotter_setup_dialog.h"
+#include "print_settings_dialog.h"
+#include "printing.h"
 #include "report/code_pages.h"
 #include "spring/turns_input.h"
 #include "shared_dialogs.h"
@@ -27,6 +34,9 @@ namespace doza {
 
 QString FromDos(const std::string& dosText) { return QString::fromStdString(Cp850ToUtf8(dosText)); }
 std::string ToDos(const QString& text) { return Utf8ToCp850(text.toStdString()); }
+
+QtUi::QtUi(QWidget* parent) : parent_(parent) {}
+QtUi::~QtUi() = default;
 
 void QtUi::SetContext(AppContext* ctx) {
     ctx_ = ctx;
@@ -211,6 +221,112 @@ bool QtUi::EditConfiguration(AppContext& ctx) {
         QObject::connect(&dialog, &ConfigurationDialog::HelpTextRequested,
                          [this](int number) { helpHandler_(number, false); });
     return dialog.exec() == QDialog::Accepted;
+}
+
+QPrinter& QtUi::Printer() const {
+    if (!printer_) printer_ = MakeProgramPrinter();
+    return *printer_;
+}
+
+namespace {
+// A PDF printer without a file asks for one; false when the user cancels.
+bool EnsurePdfFile(Ui& ui, QPrinter& printer, const AppContext* ctx) {
+    if (!PrintsToPdf(printer) || !printer.outputFileName().isEmpty()) return true;
+    const std::string directory = ctx ? ctx->shell.CurrentDirectory : std::string();
+    const std::string proposal = ctx && !ctx->shell.CurrentFileName.empty() ? ctx->shell.CurrentFileName + ".pdf"
+                                                                            : std::string("ausdruck.pdf");
+    const auto file = ui.ChooseSaveFile("PDF", "PDF|*.pdf", directory, proposal);
+    if (!file) return false;
+    printer.setOutputFileName(FromDos(*file));
+    return true;
+}
+}  // namespace
+
+void QtUi::PrintTextPages(const TextPrintJob& job) {
+    if (job.pages.empty()) return;
+    QPrinter& printer = Printer();
+    QPrintDialog dialog(&printer, parent_);
+    dialog.setMinMax(1, static_cast<int>(job.pages.size()));
+    dialog.setFromTo(1, static_cast<int>(job.pages.size()));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!EnsurePdfFile(*this, printer, ctx_)) return;
+    int from = 1, to = static_cast<int>(job.pages.size());
+    if (printer.printRange() == QPrinter::PageRange) {
+        from = printer.fromPage();
+        to = printer.toPage();
+    }
+    QString error;
+    if (!PrintTextJob(printer, job, from, to, error)) ShowError(ToDos(error));
+}
+
+bool QtUi::EditPrintSettings(AppContext& ctx, PrintSettingsForm& form) {
+    PrintSettingsDialog dialog(ctx, form, Printer(), parent_);
+    if (helpHandler_)
+        QObject::connect(&dialog, &PrintSettingsDialog::HelpTextRequested,
+                         [this](int number) { helpHandler_(number, false); });
+    // Boxes and the browse window asked for while the dialog is open stand over it.
+    QWidget* const owner = parent_;
+    parent_ = &dialog;
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    parent_ = owner;
+    if (ok) form = dialog.Form();
+    return ok;
+}
+
+bool QtUi::PrinterLandscape() const {
+    return Printer().pageLayout().orientation() == QPageLayout::Landscape;
+}
+
+bool QtUi::PrintGraphics(AppContext& ctx, std::string& error) {
+    QPrinter& printer = Printer();
+    if (!EnsurePdfFile(*this, printer, &ctx)) return false;
+    QString failure;
+    const bool printed = PrintDisplay(printer, ctx, failure);
+    error = ToDos(failure);
+    return printed;
+}
+
+void QtUi::ShowPrinterInfo(AppContext&) {
+    QPrinter& printer = Printer();
+    // An empty job readies a real printer with the chosen setup; a PDF file is left alone.
+    if (!PrintsToPdf(printer)) {
+        QPainter painter;
+        if (painter.begin(&printer)) painter.end();
+    }
+    PrinterInfoWindow window(printer, parent_);
+    window.exec();
+}
+
+bool QtUi::EditChangeEntry(ChangeEntryForm& form) {
+    ChangeEntryDialog dialog(form, parent_);
+    if (helpHandler_)
+        QObject::connect(&dialog, &ChangeEntryDialog::HelpTextRequested,
+                         [this](int number) { helpHandler_(number, false); });
+    if (dialog.exec() != QDialog::Accepted) return false;
+    form = dialog.Form();
+    return true;
+}
+
+bool QtUi::EditDrawingInfo(DrawingInfoForm& form) {
+    DrawingInfoDialog dialog(form, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    form = dialog.Form();
+    return true;
+}
+
+bool QtUi::EditDocumentSetup(DocumentSetupForm& form) {
+    DocumentSetupDialog dialog(form, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    form = dialog.Form();
+    return true;
+}
+
+bool QtUi::EditPlotterSetup(PlotterSetupForm& form) {
+    PlotterSetupDialog dialog(form, parent_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    form = dialog.Form();
+    return true;
 }
 
 void QtUi::ShowStatus(const std::string& text) {

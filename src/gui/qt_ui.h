@@ -8,12 +8,15 @@
 #include "base/ui.h"
 #include "dialog_placement.h"
 
+class QPrinter;
+
 namespace doza {
 
 class QtUi : public Ui {
 public:
     // Boxes are shown over `parent` (may be null before the main window exists).
-    explicit QtUi(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit QtUi(QWidget* parent = nullptr);
+    ~QtUi() override;
     void SetParent(QWidget* parent) { parent_ = parent; }
     // The context whose settings the windows use (text viewer font, position and programs, the
     // placement of every dialog of the program); without one they use their own defaults.
@@ -57,6 +60,18 @@ public:
     bool EditDesign(DesignForm& form) override;
     void ShowAnalysis(const AnalysisPage& page) override;
     bool EditConfiguration(AppContext& ctx) override;
+    void PrintTextPages(const TextPrintJob& job) override;
+    bool EditPrintSettings(AppContext& ctx, PrintSettingsForm& form) override;
+    bool PrinterLandscape() const override;
+    bool PrintGraphics(AppContext& ctx, std::string& error) override;
+    void ShowPrinterInfo(AppContext& ctx) override;
+    // The printer every printout of this UI goes to (made at the first use); it keeps the
+    // choice of the print dialogs for the rest of the run.
+    QPrinter& Printer() const;
+    bool EditChangeEntry(ChangeEntryForm& form) override;
+    bool EditDrawingInfo(DrawingInfoForm& form) override;
+    bool EditDocumentSetup(DocumentSetupForm& form) override;
+    bool EditPlotterSetup(PlotterSetupForm& form) override;
     void ShowStatus(const std::string& text) override;
     void SetWaitCursor(bool on) override;
 
@@ -66,6 +81,7 @@ private:
     HelpHandler helpHandler_;
     HintSource hintSource_;
     std::unique_ptr<DialogPlacer> placer_;
+    mutable std::unique_ptr<QPrinter> printer_;
 };
 
 // CP850 bytes to a Qt string and back.

@@ -9,6 +9,7 @@
 #include "analysis/analysis_commands.h"
 #include "base/app_context.h"
 #include "base/program_identity.h"
+#include "docs/change_log.h"
 #include "docs/documentation_data.h"
 #include "drawing/drawing_texts.h"
 #include "drawing/spring_views.h"
@@ -27,6 +28,7 @@
 #include "spring/geometry_input.h"
 #include "spring/material_table.h"
 #include "spring/project_file.h"
+#include "tables/print_settings.h"
 
 namespace doza {
 
@@ -254,6 +256,9 @@ void FileConfig(AppContext& ctx) {
     ctx.display.BackgroundColor = ctx.settings.BackgroundColor;
 }
 
+void FilePrint(AppContext& ctx) { PrintConf(ctx, false); }
+void FilePrinterSetup(AppContext& ctx) { PrintConf(ctx, true); }
+
 void HelpAbout(AppContext& ctx) {
     Clear(ctx.display);
     DrawZoltremLogo(ctx.display);
@@ -277,6 +282,8 @@ const std::map<std::string, Command>& CommandTable() {
         {"mi_file2", [](AppContext& c) { FileOpenRecent(c, 1); }},
         {"mi_file3", [](AppContext& c) { FileOpenRecent(c, 2); }},
         {"mi_file4", [](AppContext& c) { FileOpenRecent(c, 3); }},
+        {"mi_fileprint", FilePrint},
+        {"mi_filePrinterSetup", FilePrinterSetup},
         {"mi_fileConfig", FileConfig},
         {"mi_EditQuick", EditQuick},
         {"mi_EditText", EditText},
@@ -297,6 +304,18 @@ const std::map<std::string, Command>& CommandTable() {
         {"mi_cadfeder2D", CadSpring2D},
         {"mi_caddiagrams", CadDiagrams},
         {"mi_dbfmaterial", DatabaseMaterial},
+        {"mi_docdrawinginfo", [](AppContext& c) { ChangeLogCommand(c, ChangeAction::DrawingInfo); }},
+        {"mi_docuShowChanges1", [](AppContext& c) { ChangeLogCommand(c, ChangeAction::Show); }},
+        {"mi_docuPrintChanges", [](AppContext& c) { ChangeLogCommand(c, ChangeAction::Print); }},
+        {"mi_docuNewChange", [](AppContext& c) { ChangeLogCommand(c, ChangeAction::New); }},
+        {"mi_docuModifyChanges", [](AppContext& c) { ChangeLogCommand(c, ChangeAction::Modify); }},
+        {"mi_docudeleteChange", [](AppContext& c) { ChangeLogCommand(c, ChangeAction::Delete); }},
+        {"mi_Document1", [](AppContext& c) { OpenDocument(c, 1); }},
+        {"mi_Document2", [](AppContext& c) { OpenDocument(c, 2); }},
+        {"mi_Document3", [](AppContext& c) { OpenDocument(c, 3); }},
+        {"mi_Document4", [](AppContext& c) { OpenDocument(c, 4); }},
+        {"mi_Document5", [](AppContext& c) { OpenDocument(c, 5); }},
+        {"mi_DocumentSetup", DocumentSetup},
         {"mi_helpErrorMessages", HelpErrorMessages},
         {"mi_helphistory", HelpHistory},
         {"mi_helpwww", HelpWww},

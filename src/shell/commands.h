@@ -34,6 +34,10 @@ void FileOpen(AppContext& ctx);
 void FileSave(AppContext& ctx);
 void FileSaveAs(AppContext& ctx);
 void FileOpenRecent(AppContext& ctx, int index);  // 0-based
+// The print dialog, then the graphics window on the printer; the setup mode ends with the
+// printer's information instead. The window draws its view again unless cancelled.
+void FilePrint(AppContext& ctx);
+void FilePrinterSetup(AppContext& ctx);
 // The configuration dialog; afterwards the drawing area takes the configured background colour.
 void FileConfig(AppContext& ctx);
 
