@@ -20,6 +20,7 @@
 #include "report/text_functions.h"
 #include "shell/main_menu.h"
 #include "shell/menu_captions.h"
+#include "shell/project_table.h"
 #include "shell/recent_files.h"
 #include "shell/startup.h"
 #include "spring/calculation.h"
@@ -265,6 +266,7 @@ const std::map<std::string, Command>& CommandTable() {
     static const std::map<std::string, Command> commands = {
         {"mi_fileNew", FileNew},
         {"mi_fileOpen", FileOpen},
+        {"mi_fileOpenTable", FileOpenTable},
         {"mi_FileSave", FileSave},
         {"mi_FileSaveAs", FileSaveAs},
         {"mi_file1", [](AppContext& c) { FileOpenRecent(c, 0); }},
