@@ -12,6 +12,7 @@
 #include "drawing/drawing_texts.h"
 #include "drawing/spring_views.h"
 #include "drawing/view_3d.h"
+#include "exchange/spreadsheet_exchange.h"
 #include "graphics/display_list.h"
 #include "graphics/start_picture.h"
 #include "report/date_time.h"
@@ -291,6 +292,10 @@ const std::map<std::string, Command>& CommandTable() {
         {"mi_cadfeder2D", CadSpring2D},
         {"mi_caddiagrams", CadDiagrams},
         {"mi_dbfmaterial", DatabaseMaterial},
+        {"mi_OleStartExcel", OleStartExcel},
+        {"mi_OleExportExcel", OleExportExcel},
+        {"mi_OleImportExcel", OleImportExcel},
+        {"mi_OlePrintoutExcel", OlePrintoutExcel},
         {"mi_helpErrorMessages", HelpErrorMessages},
         {"mi_helphistory", HelpHistory},
         {"mi_helpwww", HelpWww},
@@ -304,6 +309,11 @@ const std::map<std::string, Command>& CommandTable() {
 
 bool HasMenuCommand(const std::string& itemName) {
     return CommandTable().count(itemName) > 0 || LanguageOfItem(itemName) > 0 || itemName == "mi_helplanguage";
+}
+
+bool MenuItemEnabled(const AppContext& ctx, const std::string& itemName) {
+    if (itemName == "mi_OleExportExcel" || itemName == "mi_OleImportExcel") return ctx.exchange.Started;
+    return itemName == "mi_fileexit" || HasMenuCommand(itemName);
 }
 
 bool RunMenuCommand(AppContext& ctx, const std::string& itemName) {
