@@ -63,6 +63,8 @@ ProjectTableWindow::ProjectTableWindow(AppContext& ctx, ProjectTable& table, Hoo
     grid_->horizontalHeader()->setSectionsClickable(true);
     grid_->horizontalHeader()->setDefaultSectionSize(64);
     grid_->setColumnWidth(0, 110);
+    // The date needs the room of its ten characters; the drawing number and material are fixed.
+    grid_->setColumnWidth(1, 90);
     grid_->setColumnWidth(2, 90);
     grid_->setColumnWidth(18, 120);
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
