@@ -31,8 +31,9 @@ constexpr std::size_t kCellTextLimit = 32767;
 constexpr zip_uint64_t kPartSizeLimit = 64u << 20;
 constexpr std::size_t kRowLimit = 1048576;
 constexpr std::size_t kColumnLimit = 16384;
-// Cells kept in all, against sheets that claim far-away cells to make the grid huge.
-constexpr std::size_t kCellLimit = 4u << 20;
+// Places of the grid in all (cells and the empty ones before them in their rows, and rows),
+// against sheets that name far-away cells to make the grid huge.
+constexpr std::size_t kGridLimit = 1u << 20;
 
 std::string CutToCell(const std::string& text) {
     if (text.size() <= kCellTextLimit) return text;
@@ -303,7 +304,7 @@ bool ParseReference(const char* reference, std::size_t& row, std::size_t& column
 struct SheetPass : XmlPass {
     const std::vector<std::string>* shared = nullptr;
     WorkbookGrid grid;
-    std::size_t cells = 0;
+    std::size_t places = 0;
     std::size_t row = 0, nextRow = 0, column = 0;
     std::string type, value, inlineText;
     bool inCell = false, inValue = false, inInline = false, inInlineText = false;
@@ -376,15 +377,22 @@ struct SheetPass : XmlPass {
         } else if (!value.empty()) {
             char* end = nullptr;
             const double number = std::strtod(value.c_str(), &end);
-            if (*end != '\0') return Fail("damaged number");
+            if (*end != '\0' || !std::isfinite(number)) return Fail("damaged number");
             cell = WorkbookCell::Number(number, PlainNumberText(number));
         } else {
             return;
         }
-        if (++cells > kCellLimit) return Fail("too many cells");
-        if (grid.size() <= row) grid.resize(row + 1);
+        if (grid.size() <= row) {
+            places += row + 1 - grid.size();
+            if (places > kGridLimit) return Fail("too many cells");
+            grid.resize(row + 1);
+        }
         auto& cellsOfRow = grid[row];
-        if (cellsOfRow.size() <= column) cellsOfRow.resize(column + 1);
+        if (cellsOfRow.size() <= column) {
+            places += column + 1 - cellsOfRow.size();
+            if (places > kGridLimit) return Fail("too many cells");
+            cellsOfRow.resize(column + 1);
+        }
         cellsOfRow[column] = std::move(cell);
     }
 };
