@@ -10,6 +10,18 @@ namespace {
 // File, date, drawing number and material are texts; every other column is a number.
 bool IsNumberColumn(int column) { return column > 2 && column != 18; }
 
+// The cell's text without the blanks that align it in the core; plain ASCII, the common case,
+// needs no code page conversion.
+QString CellText(const std::string& text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && text[begin] == ' ') ++begin;
+    while (end > begin && text[end - 1] == ' ') --end;
+    bool ascii = true;
+    for (std::size_t i = begin; i < end && ascii; ++i) ascii = static_cast<unsigned char>(text[i]) < 0x80;
+    if (ascii) return QString::fromLatin1(text.data() + begin, static_cast<qsizetype>(end - begin));
+    return FromDos(text.substr(begin, end - begin));
+}
+
 }  // namespace
 
 ProjectTableModel::ProjectTableModel(ProjectTable& table, QObject* parent)
@@ -50,7 +62,7 @@ void ProjectTableModel::TakeNewRows() {
     beginInsertRows(QModelIndex(), static_cast<int>(first), static_cast<int>(count - 1));
     for (std::size_t r = first; r < count; ++r) {
         auto& texts = texts_.emplace_back();
-        for (int c = 0; c < kProjectTableColumns; ++c) texts[c] = FromDos(table_.Rows[r][c]).trimmed();
+        for (int c = 0; c < kProjectTableColumns; ++c) texts[c] = CellText(table_.Rows[r][c]);
     }
     endInsertRows();
 }
