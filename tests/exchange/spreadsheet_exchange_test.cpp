@@ -229,6 +229,12 @@ TEST(OlePrintoutExcel, ReportAsWorkbookWithNumbers) {
         }
     EXPECT_GT(numbers, 10u);
     EXPECT_TRUE(sawDe);
+
+    const std::string checker = test::Checker("xlsx-check");
+    if (checker.empty()) GTEST_SKIP() << "xlsx-check not installed";
+    const auto judged = test::RunCommand(checker + " --strict " + test::Quoted(book) + " 2>/dev/null");
+    EXPECT_EQ(judged.exitCode, 0);
+    EXPECT_NE(judged.out.find("Wellfeder"), std::string::npos);
 }
 
 TEST(ExportProjectTable, ThreeFilesFillRowsOneToFiveAndColumnsOneToThirtyTwo) {
