@@ -10,11 +10,13 @@
 
 #include <filesystem>
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
 #include "support/external_tools.h"
 #include "support/test_context.h"
+#include "support/write_faults.h"
 
 namespace doza {
 namespace {
@@ -151,13 +153,27 @@ TEST(WriteWorkbook, ReadsBackAndPassesTheIndependentJudge) {
     EXPECT_EQ(judged.out, "Wellfeder \xC3\xBC\t29.25\t\n\t\t\n\ttab\\there\t\n\t\t\n");
 }
 
-TEST(WriteWorkbook, ReadOnlyTargetIsKept) {
+TEST(WriteWorkbook, FailedWritesKeepTheOldFileAndLeaveNothingBeside) {
     test::TempFolder folder;
     const std::string path = folder.Write("kept.xlsx", "old");
+    const WorkbookGrid grid = {{WorkbookCell::Text(std::string(20000, 'x'))}, {WorkbookCell::Number(1)}};
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    if (::access(path.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights over every file";
-    EXPECT_NE(WriteWorkbook(path, {{WorkbookCell::Text("new")}}), "");
+    {
+        // A read-only target is refused.
+        test::OrdinaryUserRights ordinary;
+        EXPECT_NE(WriteWorkbook(path, grid), "");
+    }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(test::ReadFile(path), "old");
+    {
+        // A disk that fills up during the write.
+        test::FileSizeLimit full(1000);
+        EXPECT_NE(WriteWorkbook(path, grid), "");
+    }
+    EXPECT_EQ(test::ReadFile(path), "old");
+    EXPECT_TRUE(test::FilesBeside(folder / ".kept.xlsx").empty());
+    const auto entries = std::distance(std::filesystem::directory_iterator(folder.Path()), {});
+    EXPECT_EQ(entries, 1);
 }
 
 TEST(NumberOfText, OnlyWholeNumbers) {
