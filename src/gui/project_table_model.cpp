@@ -41,7 +41,10 @@ int ProjectTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ProjectTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= static_cast<int>(texts_.size())) return {};
-    if (role == Qt::DisplayRole) return texts_[table_.Order[index.row()]][index.column()];
+    if (role == Qt::DisplayRole) {
+        const std::size_t row = table_.Order[index.row()];
+        return row < texts_.size() ? texts_[row][index.column()] : QVariant();
+    }
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (IsNumberColumn(index.column()) ? Qt::AlignRight : Qt::AlignLeft));
@@ -68,6 +71,8 @@ void ProjectTableModel::TakeNewRows() {
 }
 
 void ProjectTableModel::SortBy(int column) {
+    // A row read while a message of the scan was open is shown before the rows move.
+    TakeNewRows();
     emit layoutAboutToBeChanged();
     SortProjectTable(table_, column);
     emit layoutChanged();
