@@ -1,7 +1,6 @@
 // The table of project files: reading a folder of 10 000 project files in one process (files per
 // second), and the window's model filled with 10 000 rows and sorted by every column.
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <QApplication>

@@ -7,8 +7,8 @@
 namespace doza {
 
 struct ExchangeState {
-    bool Started = false;       // Start succeeded: Export and Import are enabled
-    std::string WorkbookPath;   // the workbook of the project file in the temp folder
+    bool Started = false;      // Start succeeded: Export and Import are enabled
+    std::string WorkbookPath;  // the workbook of the project file in the temp folder
 };
 
 }  // namespace doza

@@ -73,7 +73,8 @@ bool CopyProjectToColumnA(AppContext& ctx) {
     const auto content = ReadWholeFile(fullName, kProjectFileSizeLimit);
     if (!content) return ReportError(ctx, "Datei " + fullName + " nicht gefunden oder kein Zugriffsrecht !");
     WorkbookGrid grid;
-    for (const std::string& line : ProjectLines(*content)) grid.push_back({WorkbookCell::Text(Cp850ToUtf8(line))});
+    for (const std::string& line : ProjectLines(*content))
+        grid.push_back({WorkbookCell::Text(Cp850ToUtf8(line))});
     return Written(ctx, ctx.exchange.WorkbookPath, grid).empty();
 }
 
@@ -119,8 +120,8 @@ void OleImportExcel(AppContext& ctx) {
     std::string error;
     const auto grid = ReadWorkbook(path, error);
     if (!grid) {
-        ReportError(ctx, "Datei " + path + Utf8ToCp850(" ist keine lesbare Arbeitsmappe (") + Utf8ToCp850(error) +
-                             ") !");
+        ReportError(ctx, "Datei " + path + Utf8ToCp850(" ist keine lesbare Arbeitsmappe (") +
+                             Utf8ToCp850(error) + ") !");
         return;
     }
     std::string text;
@@ -185,7 +186,8 @@ void OlePrintoutExcel(AppContext& ctx) {
         std::size_t start = 0;
         while (true) {
             const std::size_t tab = line.find('\t', start);
-            const std::string field = line.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+            const std::string field =
+                line.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
             if (const auto value = NumberOfText(field, decimalPoint))
                 row.push_back(WorkbookCell::Number(*value));
             else
@@ -214,7 +216,8 @@ void ExportProjectTable(AppContext& ctx, const ProjectTable& table) {
     }
     // The titles and rows, then one empty row and one empty column, as the table hands them on.
     const std::string path = TempFile(ctx, std::string(kShortName) + "_table.xlsx");
-    if (!Written(ctx, path, grid, static_cast<int>(table.RowCount()) + 2, kProjectTableColumns + 1).empty()) return;
+    if (!Written(ctx, path, grid, static_cast<int>(table.RowCount()) + 2, kProjectTableColumns + 1).empty())
+        return;
     OpenWorkbook(ctx, path, "Could not start Excel");
 }
 

@@ -2,6 +2,11 @@
 // expat (workbook, relationships, shared strings, the sheet's cells).
 #include "exchange/workbook.h"
 
+#include <expat.h>
+#include <unistd.h>
+#include <xlsxwriter.h>
+#include <zip.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -10,11 +15,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-
-#include <expat.h>
-#include <unistd.h>
-#include <xlsxwriter.h>
-#include <zip.h>
 
 #include "base/error_report.h"
 
@@ -79,8 +79,10 @@ std::optional<double> NumberOfText(const std::string& text, char decimalPoint) {
     return std::strtod(number.c_str(), nullptr);
 }
 
-std::string WriteWorkbook(const std::string& path, const WorkbookGrid& grid, int extentRows, int extentColumns) {
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return IoErrorText(EACCES, path);
+std::string WriteWorkbook(const std::string& path, const WorkbookGrid& grid, int extentRows,
+                          int extentColumns) {
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
+        return IoErrorText(EACCES, path);
     const fs::path target(path);
     const std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
     std::string temporary = (fs::path(folder) / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -111,8 +113,8 @@ std::string WriteWorkbook(const std::string& path, const WorkbookGrid& grid, int
             if (cell && cell->isNumber)
                 failure = worksheet_write_number(sheet, r, static_cast<lxw_col_t>(c), cell->number, nullptr);
             else if (cell && !cell->text.empty())
-                failure = worksheet_write_string(sheet, r, static_cast<lxw_col_t>(c), CutToCell(cell->text).c_str(),
-                                                 nullptr);
+                failure = worksheet_write_string(sheet, r, static_cast<lxw_col_t>(c),
+                                                 CutToCell(cell->text).c_str(), nullptr);
             else if (r < extentRows && c < extentColumns)
                 failure = worksheet_write_blank(sheet, r, static_cast<lxw_col_t>(c), plain);
         }
@@ -177,7 +179,7 @@ public:
     virtual ~XmlPass() = default;
     bool Run(const std::string& xml, std::string& error, const std::string& partName) {
         std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
-                                                                              XML_ParserFree);
+                                                                            XML_ParserFree);
         if (!parser) {
             error = "out of memory";
             return false;
@@ -193,13 +195,14 @@ public:
         XML_SetCharacterDataHandler(parser_, [](void* self, const XML_Char* text, int length) {
             static_cast<XmlPass*>(self)->Characters(std::string_view(text, static_cast<std::size_t>(length)));
         });
-        XML_SetStartDoctypeDeclHandler(parser_, [](void* self, const XML_Char*, const XML_Char*, const XML_Char*,
-                                                   int) {
-            auto* pass = static_cast<XmlPass*>(self);
-            pass->failure_ = "document type declaration";
-            XML_StopParser(pass->parser_, XML_FALSE);
-        });
-        const bool parsed = XML_Parse(parser_, xml.data(), static_cast<int>(xml.size()), XML_TRUE) == XML_STATUS_OK;
+        XML_SetStartDoctypeDeclHandler(
+            parser_, [](void* self, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+                auto* pass = static_cast<XmlPass*>(self);
+                pass->failure_ = "document type declaration";
+                XML_StopParser(pass->parser_, XML_FALSE);
+            });
+        const bool parsed =
+            XML_Parse(parser_, xml.data(), static_cast<int>(xml.size()), XML_TRUE) == XML_STATUS_OK;
         if (!parsed || !failure_.empty()) {
             error = partName + ": " +
                     (failure_.empty() ? std::string(XML_ErrorString(XML_GetErrorCode(parser_))) : failure_);
@@ -219,7 +222,8 @@ protected:
     static const char* Attribute(const XML_Char** attributes, const char* name, bool prefixed = false) {
         for (int i = 0; attributes[i]; i += 2) {
             const bool hasPrefix = std::strchr(attributes[i], ':') != nullptr;
-            if (hasPrefix == prefixed && std::strcmp(LocalName(attributes[i]), name) == 0) return attributes[i + 1];
+            if (hasPrefix == prefixed && std::strcmp(LocalName(attributes[i]), name) == 0)
+                return attributes[i + 1];
         }
         return nullptr;
     }
@@ -271,9 +275,12 @@ struct SharedStringsPass : XmlPass {
         }
     }
     void End(const char* name) override {
-        if (std::strcmp(name, "si") == 0) inItem = false;
-        else if (std::strcmp(name, "rPh") == 0) --phonetic;
-        else if (std::strcmp(name, "t") == 0) inText = false;
+        if (std::strcmp(name, "si") == 0)
+            inItem = false;
+        else if (std::strcmp(name, "rPh") == 0)
+            --phonetic;
+        else if (std::strcmp(name, "t") == 0)
+            inText = false;
     }
     void Characters(std::string_view text) override {
         if (!inText) return;
@@ -358,15 +365,18 @@ struct SheetPass : XmlPass {
         }
     }
     void Characters(std::string_view text) override {
-        if (inValue) value.append(text);
-        else if (inInlineText) inlineText.append(text);
+        if (inValue)
+            value.append(text);
+        else if (inInlineText)
+            inlineText.append(text);
     }
     void Store() {
         WorkbookCell cell;
         if (type == "s") {
             char* end = nullptr;
             const unsigned long index = std::strtoul(value.c_str(), &end, 10);
-            if (value.empty() || *end != '\0' || index >= shared->size()) return Fail("damaged shared string index");
+            if (value.empty() || *end != '\0' || index >= shared->size())
+                return Fail("damaged shared string index");
             cell = WorkbookCell::Text((*shared)[index]);
         } else if (type == "inlineStr") {
             cell = WorkbookCell::Text(inlineText);

@@ -9,7 +9,7 @@
 namespace doza {
 
 struct WorkbookCell {
-    std::string text;     // the text of a text cell; for a number cell its text as read
+    std::string text;  // the text of a text cell; for a number cell its text as read
     bool isNumber = false;
     double number = 0;
     static WorkbookCell Text(std::string text) { return {std::move(text), false, 0}; }

@@ -53,7 +53,8 @@ QVariant ProjectTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant ProjectTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal && section >= 0 && section < kProjectTableColumns) return titles_[section];
+    if (orientation == Qt::Horizontal && section >= 0 && section < kProjectTableColumns)
+        return titles_[section];
     if (orientation == Qt::Vertical) return section + 1;
     return {};
 }

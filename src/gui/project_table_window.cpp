@@ -116,7 +116,8 @@ void ProjectTableWindow::ReadSlice() {
     }
     model_->TakeNewRows();
     progress_->setValue(static_cast<int>(table_.NextFile));
-    progressText_->setText(tr("%1 of %2 files read (Esc stops)").arg(table_.NextFile).arg(table_.Files.size()));
+    progressText_->setText(
+        tr("%1 of %2 files read (Esc stops)").arg(table_.NextFile).arg(table_.Files.size()));
     if (table_.ScanDone())
         FinishScan();
     else

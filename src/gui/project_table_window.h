@@ -20,8 +20,8 @@ class ProjectTableWindow : public ProgramDialog {
     Q_OBJECT
 public:
     struct Hooks {
-        std::function<void()> afterOpen;       // the main window follows the opened spring
-        std::function<void(int)> showHelp;     // help text by number
+        std::function<void()> afterOpen;    // the main window follows the opened spring
+        std::function<void(int)> showHelp;  // help text by number
     };
     ProjectTableWindow(AppContext& ctx, ProjectTable& table, Hooks hooks, QWidget* parent = nullptr);
 

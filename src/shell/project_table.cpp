@@ -1,13 +1,13 @@
 // The table of project files: the scan of the current directory, its rows, sorting and opening.
 #include "shell/project_table.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
-
-#include <sys/stat.h>
 
 #include "base/app_context.h"
 #include "base/program_identity.h"
@@ -52,9 +52,9 @@ std::string FullPath(const std::string& directory, const std::string& fileName) 
 
 const ProjectTableCells& ProjectTableTitles() {
     static const ProjectTableCells titles{
-        "File", "Date  y/m/d", "No.", "De",    "Di",    "Dm",    "L0",    "b",     "t",    "z",    "s1",
-        "s2",   "sn",          "sc",  "F1",    "F2",    "Fn",    "Fc",    "Material", "E", "sig.z", "L0",
-        "L1",   "L2",          "Ln",  "Lc",    "R",     "sig.1", "sig.2", "sig.n", "sig.c"};
+        "File", "Date  y/m/d", "No.", "De", "Di", "Dm",    "L0",    "b",        "t",    "z",     "s1",
+        "s2",   "sn",          "sc",  "F1", "F2", "Fn",    "Fc",    "Material", "E",    "sig.z", "L0",
+        "L1",   "L2",          "Ln",  "Lc", "R",  "sig.1", "sig.2", "sig.n",    "sig.c"};
     return titles;
 }
 
@@ -78,20 +78,44 @@ void BeginProjectTable(AppContext& ctx, ProjectTable& table) {
     table.Order.reserve(table.Files.size());
 }
 
-ProjectTableCells ProjectTableRowOf(const AppContext& ctx, const std::string& fileName, const std::string& date) {
+ProjectTableCells ProjectTableRowOf(const AppContext& ctx, const std::string& fileName,
+                                    const std::string& date) {
     const Settings& s = ctx.settings;
     const SpringRecord& f = ctx.spring;
     const auto length = [&s](Real x) { return FormatLength(s, x, 3, 2); };
     const auto force = [&s](Real x) { return FormatForce(s, x, 5, 0); };
     const auto stress = [&s](Real x) { return FormatStress(s, x, 4, 0); };
-    return ProjectTableCells{fileName,          date,           f.DrawingNo,         length(f.De),
-                             length(f.Di),      length(f.Dm),   length(f.L0),        length(f.b),
-                             length(f.t),       FormatAuto(s, f.N), length(f.s1),    length(f.s2),
-                             length(f.sn),      length(f.sc),   force(f.F1),         force(f.F2),
-                             force(f.Fn),       force(f.Fc),    f.MaterialRow.Name,  FormatStress(s, f.E, 6, 0),
-                             stress(f.sigzul),  length(f.L0),   length(f.L1),        length(f.L2),
-                             length(f.Ln),      length(f.Lc),   FormatRate(s, f.R, 5, 0), stress(f.sigma1),
-                             stress(f.sigma2),  stress(f.sigman), stress(f.sigmac)};
+    return ProjectTableCells{fileName,
+                             date,
+                             f.DrawingNo,
+                             length(f.De),
+                             length(f.Di),
+                             length(f.Dm),
+                             length(f.L0),
+                             length(f.b),
+                             length(f.t),
+                             FormatAuto(s, f.N),
+                             length(f.s1),
+                             length(f.s2),
+                             length(f.sn),
+                             length(f.sc),
+                             force(f.F1),
+                             force(f.F2),
+                             force(f.Fn),
+                             force(f.Fc),
+                             f.MaterialRow.Name,
+                             FormatStress(s, f.E, 6, 0),
+                             stress(f.sigzul),
+                             length(f.L0),
+                             length(f.L1),
+                             length(f.L2),
+                             length(f.Ln),
+                             length(f.Lc),
+                             FormatRate(s, f.R, 5, 0),
+                             stress(f.sigma1),
+                             stress(f.sigma2),
+                             stress(f.sigman),
+                             stress(f.sigmac)};
 }
 
 bool ReadNextProjectFile(AppContext& ctx, ProjectTable& table) {

@@ -21,10 +21,10 @@ const ProjectTableCells& ProjectTableTitles();
 
 // The rows as read (never moved) and the order in which they are shown. Texts are CP850.
 struct ProjectTable {
-    std::string Directory;                   // the folder the rows were read from
-    std::vector<ProjectTableCells> Rows;     // in the order the files were read
-    std::vector<std::size_t> Order;          // shown row i is Rows[Order[i]]
-    std::vector<std::string> Files;          // the files still to read, in directory order
+    std::string Directory;                // the folder the rows were read from
+    std::vector<ProjectTableCells> Rows;  // in the order the files were read
+    std::vector<std::size_t> Order;       // shown row i is Rows[Order[i]]
+    std::vector<std::string> Files;       // the files still to read, in directory order
     std::size_t NextFile = 0;
 
     std::size_t RowCount() const { return Order.size(); }
@@ -40,7 +40,8 @@ std::vector<std::string> ProjectFilesIn(const std::string& directory);
 void BeginProjectTable(AppContext& ctx, ProjectTable& table);
 
 // The cells of the spring in `ctx` for the file `fileName` with the modification date `date`.
-ProjectTableCells ProjectTableRowOf(const AppContext& ctx, const std::string& fileName, const std::string& date);
+ProjectTableCells ProjectTableRowOf(const AppContext& ctx, const std::string& fileName,
+                                    const std::string& date);
 
 // Reads the next file of the table: loads and calculates it and adds its row. A file that fails
 // to load still gets its row, with the values of the spring in the record before it. AbortFlag

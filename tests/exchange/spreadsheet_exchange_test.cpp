@@ -91,7 +91,7 @@ TEST(OleStartExcel, ProjectFileFillsColumnA) {
     const auto cells = d.ColumnA(book);
     EXPECT_EQ(cells, d.ProjectLinesUtf8());
     ASSERT_GE(cells.size(), 23u);
-    EXPECT_EQ(cells[10], "29.0000000");  // A11: Dm
+    EXPECT_EQ(cells[10], "29.0000000");         // A11: Dm
     EXPECT_EQ(cells[22], "\xC3\x84NDERUNGEN");  // the DOS text as Unicode
 
     const std::string checker = test::Checker("xlsx-check");
@@ -131,14 +131,17 @@ TEST(OleExportExcel, SavesAChangedSpringAndRewritesColumnA) {
 
 TEST(OleImportExcel, TakesTheValueChangedByAnotherProgram) {
     Desk d;
-    if (test::RunCommand("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null").exitCode != 0) GTEST_SKIP() << "no openpyxl";
+    if (test::RunCommand("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null").exitCode != 0)
+        GTEST_SKIP() << "no openpyxl";
     RunMenuCommand(d.t.ctx, "mi_OleStartExcel");
     const std::string book = d.t.ctx.exchange.WorkbookPath;
     // Another program types 34 as a number into the De line and saves the workbook.
-    ASSERT_EQ(test::RunCommand("/usr/bin/python3 -c 'import openpyxl,sys; b=openpyxl.load_workbook(sys.argv[1]); "
-                               "b.active[\"A9\"]=34; b.save(sys.argv[1])' " + test::Quoted(book))
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        test::RunCommand("/usr/bin/python3 -c 'import openpyxl,sys; b=openpyxl.load_workbook(sys.argv[1]); "
+                         "b.active[\"A9\"]=34; b.save(sys.argv[1])' " +
+                         test::Quoted(book))
+            .exitCode,
+        0);
     // gnumeric re-saves it with its own shared strings when it is installed.
     if (test::RunCommand("command -v ssconvert >/dev/null").exitCode == 0) {
         const std::string resaved = d.t.folder / "resaved.xlsx";

@@ -4,12 +4,10 @@
 #include "exchange/workbook.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
-
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -79,7 +77,9 @@ TEST(ReadWorkbook, CellsAsOtherProgramsSaveThem) {
     EXPECT_EQ((*grid)[2][2].text, "formula");
     EXPECT_EQ((*grid)[3][0].text, "0.003");
     EXPECT_EQ((*grid)[3][1].text, "TRUE");
-    EXPECT_EQ((*grid)[3][2].text, "\xC3\x9C" "ber");
+    EXPECT_EQ((*grid)[3][2].text,
+              "\xC3\x9C"
+              "ber");
 }
 
 TEST(ReadWorkbook, RefusesDamagedAndForeignFiles) {
@@ -100,19 +100,23 @@ TEST(ReadWorkbook, RefusesDamagedAndForeignFiles) {
          "document type"},
         {"SharedIndexBeyondTheStrings",
          {{"xl/workbook.xml", "<workbook/>"},
-          {"xl/worksheets/sheet1.xml", sheetStart + R"(<row r="1"><c r="A1" t="s"><v>5</v></c></row></sheetData></worksheet>)"}},
+          {"xl/worksheets/sheet1.xml",
+           sheetStart + R"(<row r="1"><c r="A1" t="s"><v>5</v></c></row></sheetData></worksheet>)"}},
          "shared string"},
         {"CellOutsideItsRow",
          {{"xl/workbook.xml", "<workbook/>"},
-          {"xl/worksheets/sheet1.xml", sheetStart + R"(<row r="1"><c r="A2"><v>1</v></c></row></sheetData></worksheet>)"}},
+          {"xl/worksheets/sheet1.xml",
+           sheetStart + R"(<row r="1"><c r="A2"><v>1</v></c></row></sheetData></worksheet>)"}},
          "outside"},
         {"FarAwayRow",
          {{"xl/workbook.xml", "<workbook/>"},
-          {"xl/worksheets/sheet1.xml", sheetStart + R"(<row r="99999999"><c><v>1</v></c></row></sheetData></worksheet>)"}},
+          {"xl/worksheets/sheet1.xml",
+           sheetStart + R"(<row r="99999999"><c><v>1</v></c></row></sheetData></worksheet>)"}},
          "row number"},
         {"NumberThatIsNone",
          {{"xl/workbook.xml", "<workbook/>"},
-          {"xl/worksheets/sheet1.xml", sheetStart + R"(<row r="1"><c r="A1"><v>12abc</v></c></row></sheetData></worksheet>)"}},
+          {"xl/worksheets/sheet1.xml",
+           sheetStart + R"(<row r="1"><c r="A1"><v>12abc</v></c></row></sheetData></worksheet>)"}},
          "number"},
     };
     for (const auto& c : cases) {
@@ -163,7 +167,8 @@ TEST(WriteWorkbook, FailedWritesKeepTheOldFileAndLeaveNothingBeside) {
         test::OrdinaryUserRights ordinary;
         EXPECT_NE(WriteWorkbook(path, grid), "");
     }
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(path,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(test::ReadFile(path), "old");
     {
         // A disk that fills up during the write.
