@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   libocct-data-exchange-dev
   shapelib
+  libxlsxwriter-dev libzip-dev libexpat1-dev python3-openpyxl gnumeric
 )
 
 scripts/install-packages.sh "${packages[@]}"

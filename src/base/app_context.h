@@ -8,6 +8,7 @@
 #include "config/settings.h"
 #include "docs/documentation_data.h"
 #include "drawing/diagram_state.h"
+#include "exchange/exchange_state.h"
 #include "graphics/display_list.h"
 #include "report/message_log.h"
 #include "report/text_output_state.h"
@@ -39,6 +40,7 @@ struct AppContext {
     DocumentationData docs;
     DbfTable table;  // the one open dBase table
     PrintState print;  // graphics printing: values in force, stored setting chosen last
+    ExchangeState exchange;
     bool AbortFlag = false;
 
     // Folder of the program and its delivered data files (material table, error descriptions,

@@ -128,6 +128,18 @@ public:
         return script(ctx);
     }
 
+    // The table of project files: recorded as "project table"; each queued script plays one
+    // window with the table's core functions; an empty queue closes it unread.
+    std::deque<std::function<void(AppContext&, ProjectTable&)>> ProjectTableScripts;
+
+    void ShowProjectTable(AppContext& ctx, ProjectTable& table) override {
+        Shown.push_back("project table");
+        if (ProjectTableScripts.empty()) return;
+        auto script = std::move(ProjectTableScripts.front());
+        ProjectTableScripts.pop_front();
+        script(ctx, table);
+    }
+
     // The shared yes/no and text dialogs: recorded as "yes/no: prompt" and "text: prompt";
     // answers from the queues, an empty queue cancels. Printed jobs are kept.
     std::deque<bool> YesNoChoices;

@@ -11,6 +11,7 @@ namespace doza {
 
 struct AppContext;
 struct PrintSettingsForm;
+struct ProjectTable;
 
 enum class Answer { Yes, No, Cancel };
 enum class ErrorWindowAnswer { Unchanged, Changed, Cancel };
@@ -86,6 +87,12 @@ public:
                              const std::string& /*closeOption*/, int /*mode*/) {
         return false;
     }
+
+    // The table of project files, modal, on `table` as BeginProjectTable left it: reads the
+    // files with their progress shown (Escape stops the reading; the rows read stay), sorts by
+    // a click on a column title, opens the file of a chosen row (OpenProjectTableRow) and stays
+    // open until its close box, OK, Cancel or File -> Exit. The default shows nothing.
+    virtual void ShowProjectTable(AppContext& /*ctx*/, ProjectTable& /*table*/) {}
 
     // The shared yes/no dialog (caption "Eingabe"): a prompt with the options "ja" and "nein",
     // `current` preselected; `helpNumber` serves its help buttons. Nothing on Cancel.

@@ -80,6 +80,8 @@ struct Settings {
     Real TextHeightFactor = 1.0L;
     int InputWindowScale = 102;
     std::string HtmlBrowser = "xdg-open";
+    // Opens the workbooks of the spreadsheet exchange; not kept in the configuration file.
+    std::string SpreadsheetProgram = "xdg-open";
     Real PrintScaleY = 1.0L;
     std::array<int, 6> LayerPenWidths{3, 1, 1, 1, 2, 3};  // layers 0..5
     bool GraphicPrintoutDialog = false;  // kept in the file only

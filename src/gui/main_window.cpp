@@ -63,7 +63,7 @@ void MainWindow::BuildMenus() {
             action->setObjectName(QString::fromStdString(entry.name));
             if (!entry.shortcut.empty()) action->setShortcut(QKeySequence(QString::fromStdString(entry.shortcut)));
             // Items whose windows come with later work stay visible but disabled.
-            action->setEnabled(entry.name == "mi_fileexit" || HasMenuCommand(entry.name));
+            action->setEnabled(MenuItemEnabled(ctx_, entry.name));
             items_[entry.name] = action;
             connect(action, &QAction::triggered, this, [this, name = entry.name] { RunItem(name); });
         }
@@ -118,6 +118,8 @@ void MainWindow::UpdateCaption() {
 
 void MainWindow::Refresh() {
     ApplyCaptions();
+    for (const char* name : {"mi_OleExportExcel", "mi_OleImportExcel"})
+        if (QAction* action = Item(name)) action->setEnabled(MenuItemEnabled(ctx_, name));
     UpdateRecentItems();
     UpdateMessagesItem();
     UpdateCaption();
@@ -195,6 +197,7 @@ int RunGui(int argc, char** argv, const std::string& programDirectory) {
     if (auto exitCode = StartDesktop(ctx, parameters)) return *exitCode;
     MainWindow window(ctx);
     ui.SetParent(&window);
+    ui.SetMainRefresh([&window] { window.Refresh(); });
     QuitAfterFirstPaint quitAfterFirstPaint;
     if (qEnvironmentVariableIsSet("DOZA13_QUIT_AFTER_FIRST_PAINT"))
         window.Graphics()->installEventFilter(&quitAfterFirstPaint);

@@ -28,6 +28,7 @@
 #include "report/code_pages.h"
 #include "spring/turns_input.h"
 #include "shared_dialogs.h"
+#include "project_table_window.h"
 #include "table_browse_window.h"
 
 namespace doza {
@@ -158,6 +159,21 @@ bool QtUi::BrowseTable(AppContext& ctx, const std::string& caption, const std::s
     const bool ok = window.exec() == QDialog::Accepted;
     parent_ = owner;
     return ok;
+}
+
+void QtUi::ShowProjectTable(AppContext& ctx, ProjectTable& table) {
+    ProjectTableWindow::Hooks hooks;
+    hooks.afterOpen = [this] {
+        if (mainRefresh_) mainRefresh_();
+    };
+    hooks.showHelp = [this](int helpNumber) {
+        if (helpHandler_) helpHandler_(helpNumber, false);
+    };
+    ProjectTableWindow window(ctx, table, std::move(hooks), parent_);
+    QWidget* const owner = parent_;
+    parent_ = &window;
+    window.exec();
+    parent_ = owner;
 }
 
 bool QtUi::EditDrawingTexts(DrawingTextsForm& form) {

@@ -30,6 +30,10 @@ public:
     using HintSource = std::function<std::string(int helpNumber)>;
     void SetHintSource(HintSource source) { hintSource_ = std::move(source); }
 
+    // Called when a window over the main window changed the spring (the table of project files
+    // opened a row), so that the main window follows.
+    void SetMainRefresh(std::function<void()> refresh) { mainRefresh_ = std::move(refresh); }
+
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
     void ShowInformation(const std::string& text) override;
@@ -53,6 +57,7 @@ public:
     void ShowTextFile(const std::string& path, const std::string& caption) override;
     bool BrowseTable(AppContext& ctx, const std::string& caption, const std::string& closeOption,
                      int mode) override;
+    void ShowProjectTable(AppContext& ctx, ProjectTable& table) override;
     bool EditDrawingTexts(DrawingTextsForm& form) override;
     FormEnd EditGeometry(AppContext& ctx) override;
     bool EditDiagramLimits(DiagramLimitsForm& form) override;
@@ -80,6 +85,7 @@ private:
     AppContext* ctx_ = nullptr;
     HelpHandler helpHandler_;
     HintSource hintSource_;
+    std::function<void()> mainRefresh_;
     std::unique_ptr<DialogPlacer> placer_;
     mutable std::unique_ptr<QPrinter> printer_;
 };

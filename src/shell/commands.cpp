@@ -14,6 +14,7 @@
 #include "drawing/drawing_texts.h"
 #include "drawing/spring_views.h"
 #include "drawing/view_3d.h"
+#include "exchange/spreadsheet_exchange.h"
 #include "graphics/display_list.h"
 #include "graphics/start_picture.h"
 #include "report/date_time.h"
@@ -22,6 +23,7 @@
 #include "report/text_functions.h"
 #include "shell/main_menu.h"
 #include "shell/menu_captions.h"
+#include "shell/project_table.h"
 #include "shell/recent_files.h"
 #include "shell/startup.h"
 #include "spring/calculation.h"
@@ -276,6 +278,7 @@ const std::map<std::string, Command>& CommandTable() {
     static const std::map<std::string, Command> commands = {
         {"mi_fileNew", FileNew},
         {"mi_fileOpen", FileOpen},
+        {"mi_fileOpenTable", FileOpenTable},
         {"mi_FileSave", FileSave},
         {"mi_FileSaveAs", FileSaveAs},
         {"mi_file1", [](AppContext& c) { FileOpenRecent(c, 0); }},
@@ -316,6 +319,10 @@ const std::map<std::string, Command>& CommandTable() {
         {"mi_Document4", [](AppContext& c) { OpenDocument(c, 4); }},
         {"mi_Document5", [](AppContext& c) { OpenDocument(c, 5); }},
         {"mi_DocumentSetup", DocumentSetup},
+        {"mi_OleStartExcel", OleStartExcel},
+        {"mi_OleExportExcel", OleExportExcel},
+        {"mi_OleImportExcel", OleImportExcel},
+        {"mi_OlePrintoutExcel", OlePrintoutExcel},
         {"mi_helpErrorMessages", HelpErrorMessages},
         {"mi_helphistory", HelpHistory},
         {"mi_helpwww", HelpWww},
@@ -329,6 +336,11 @@ const std::map<std::string, Command>& CommandTable() {
 
 bool HasMenuCommand(const std::string& itemName) {
     return CommandTable().count(itemName) > 0 || LanguageOfItem(itemName) > 0 || itemName == "mi_helplanguage";
+}
+
+bool MenuItemEnabled(const AppContext& ctx, const std::string& itemName) {
+    if (itemName == "mi_OleExportExcel" || itemName == "mi_OleImportExcel") return ctx.exchange.Started;
+    return itemName == "mi_fileexit" || HasMenuCommand(itemName);
 }
 
 bool RunMenuCommand(AppContext& ctx, const std::string& itemName) {

@@ -74,6 +74,10 @@ void HelpAbout(AppContext& ctx);
 // Stores language 1..9 as the current language; the window applies its captions.
 void SwitchLanguage(AppContext& ctx, int language);
 
+// Whether menu item `itemName` can be chosen now: the spreadsheet's Export and Import only after
+// a successful Start.
+bool MenuItemEnabled(const AppContext& ctx, const std::string& itemName);
+
 // Runs the command of menu item `itemName` after clearing AbortFlag. False for an unknown
 // item or one whose command is not in the core.
 bool RunMenuCommand(AppContext& ctx, const std::string& itemName);

@@ -189,6 +189,24 @@ TEST(MainWindow, RecentItemsFollowTheListAndTheMessagesItemItsCount) {
     EXPECT_TRUE(window.Item("mi_ViewQuick1")->isEnabled());
 }
 
+TEST(MainWindow, SpreadsheetExportAndImportFollowASuccessfulStart) {
+    test::TestContext t;
+    ASSERT_FALSE(StartDesktop(t.ctx, {}).has_value());
+    const std::string ring =
+        t.folder.Write("ring.z13", test::ReadFile(test::SourceDataFile("examples/ring.z13")));
+    t.ctx.shell.RecentFiles = {ring, "", "", ""};
+    MainWindow window(t.ctx);
+    window.Item("mi_OleStartExcel")->trigger();  // nothing saved yet: only the message
+    EXPECT_TRUE(t.ui.Saw("message: Zuerst"));
+    EXPECT_FALSE(window.Item("mi_OleExportExcel")->isEnabled());
+    EXPECT_FALSE(window.Item("mi_OleImportExcel")->isEnabled());
+    window.Item("mi_file1")->trigger();
+    window.Item("mi_OleStartExcel")->trigger();
+    ASSERT_EQ(t.ui.StartedPrograms.size(), 1u);
+    EXPECT_TRUE(window.Item("mi_OleExportExcel")->isEnabled());
+    EXPECT_TRUE(window.Item("mi_OleImportExcel")->isEnabled());
+}
+
 TEST(MainWindow, GeometryRoundTripThroughTheMenuChangesDeAndSavesTheFile) {
     test::TestContext t;
     QtUi ui;
