@@ -9,6 +9,7 @@
 #include "docs/documentation_data.h"
 #include "drawing/diagram_state.h"
 #include "graphics/display_list.h"
+#include "help/help_state.h"
 #include "report/message_log.h"
 #include "report/text_output_state.h"
 #include "base/shell_state.h"
@@ -36,6 +37,7 @@ struct AppContext {
     DiagramState diagram;
     DisplayList display;
     DocumentationData docs;
+    HelpState help;
     DbfTable table;  // the one open dBase table
     bool AbortFlag = false;
 

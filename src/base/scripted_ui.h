@@ -219,6 +219,23 @@ public:
         return script(ctx);
     }
 
+    // Help: the text box recorded as "help text: caption | text", the picture window as
+    // "help picture" (the picture itself stays in the context), the manager as "help pictures";
+    // each queued manager script plays the user's part in one manager window.
+    std::deque<std::function<void(AppContext&)>> HelpManagerScripts;
+
+    void ShowHelpText(const std::string& caption, const std::string& text) override {
+        Shown.push_back("help text: " + caption + " | " + text);
+    }
+    void ShowHelpPicture(AppContext&) override { Shown.push_back("help picture"); }
+    void ManageHelpPictures(AppContext& ctx) override {
+        Shown.push_back("help pictures");
+        if (HelpManagerScripts.empty()) return;
+        auto script = std::move(HelpManagerScripts.front());
+        HelpManagerScripts.pop_front();
+        script(ctx);
+    }
+
 private:
     std::optional<std::string> NextFileChoice(const std::string& record) {
         Shown.push_back(record);

@@ -510,9 +510,9 @@ void TableBrowseWindow::Search(bool next) {
 }
 
 void TableBrowseWindow::ShowHelp(bool picture) {
-    // The help texts and pictures are not part of the program yet.
-    const std::string topic = std::to_string(ctx_.table.HelpTopic);
-    ctx_.ui().ShowInformation((picture ? "Hilfebild " : "Hilfetext ") + topic + " nicht verf\x81gbar");
+    // The table's help topic; a table opened without one shows the current help.
+    SetHelpNumber(ctx_.table.HelpTopic);
+    RequestHelp(picture);
 }
 
 }  // namespace doza

@@ -14,6 +14,7 @@
 #include "drawing/view_3d.h"
 #include "graphics/display_list.h"
 #include "graphics/start_picture.h"
+#include "help/picture_index.h"
 #include "report/date_time.h"
 #include "report/error_help.h"
 #include "report/results_report.h"
@@ -289,6 +290,7 @@ const std::map<std::string, Command>& CommandTable() {
         {"mi_cadfeder2D", CadSpring2D},
         {"mi_caddiagrams", CadDiagrams},
         {"mi_dbfmaterial", DatabaseMaterial},
+        {"mi_HelpHilfebild", HelpPictureManager},
         {"mi_helpErrorMessages", HelpErrorMessages},
         {"mi_helphistory", HelpHistory},
         {"mi_helpwww", HelpWww},

@@ -25,6 +25,7 @@ const std::map<std::string, FuzzTarget>& Targets() {
         {"dbf_file", FuzzDbfFile},             {"dbf_table", FuzzDbfTable},
         {"delimited_text", FuzzDelimitedText}, {"error_descriptions", FuzzErrorDescriptions},
         {"block_replay", FuzzBlockReplay},     {"recent_list", FuzzRecentList},
+        {"help_text", FuzzHelpText},           {"hpgl_picture", FuzzHpglPicture},
     };
     return targets;
 }
