@@ -21,6 +21,7 @@
 
 #include "base/app_context.h"
 #include "dbf_table_model.h"
+#include "help/help_text.h"
 #include "qt_ui.h"
 #include "report/text_functions.h"
 #include "tables/dbf_browse.h"
@@ -511,8 +512,7 @@ void TableBrowseWindow::Search(bool next) {
 
 void TableBrowseWindow::ShowHelp(bool picture) {
     // The table's help topic; a table opened without one shows the current help.
-    SetHelpNumber(ctx_.table.HelpTopic);
-    RequestHelp(picture);
+    doza::ShowHelp(ctx_, ctx_.table.HelpTopic, picture ? 2 : 1);
 }
 
 }  // namespace doza

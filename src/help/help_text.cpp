@@ -18,7 +18,7 @@ bool IsBlankOrDigit(char c) { return c == ' ' || (c >= '0' && c <= '9'); }
 }  // namespace
 
 std::string HelpTextFileName(int number) {
-    if (number < kProgramHelpNumbers) return kCommonHelpFile;
+    if (number < kProgramHelpFileFrom) return kCommonHelpFile;
     return LowerAscii(kShortName) + ".hlp";
 }
 

@@ -13,7 +13,7 @@ struct Settings;
 // A help text holds at most five lines.
 inline constexpr int kHelpTextLines = 5;
 // Numbers from here on live in the short name's file, below in "zoltrem.hlp".
-inline constexpr int kProgramHelpNumbers = 4000;
+inline constexpr int kProgramHelpFileFrom = 4000;
 // Help text files are short; one far larger is not read.
 inline constexpr std::size_t kHelpTextSizeLimit = 4 * 1024 * 1024;
 
