@@ -57,9 +57,10 @@ HelpPictureManagerWindow::HelpPictureManagerWindow(AppContext& ctx, QWidget* par
     list_->setFont(fixed);
     list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QString(62, QLatin1Char('x'))));
     connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { ChooseLine(list_->row(item)); });
-    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        // A click on a picture shows it; commands run on a double click or Enter.
-        if (list_->row(item) < static_cast<int>(ctx_.help.Index.size())) ChooseLine(list_->row(item));
+    // Moving onto a picture line (click or arrow keys) shows it; commands run on a double click
+    // or Enter.
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < static_cast<int>(ctx_.help.Index.size())) ChooseLine(row);
     });
     view_ = new HelpPictureView(ctx_, this);
 
@@ -116,7 +117,11 @@ void HelpPictureManagerWindow::ChooseLine(int row) {
     const int pictures = static_cast<int>(ctx_.help.Index.size());
     if (row < 0) return;
     if (row < pictures) {
-        list_->setCurrentRow(row);
+        // Moving the selection comes back here through the list's signal.
+        if (list_->currentRow() != row) {
+            list_->setCurrentRow(row);
+            return;
+        }
         ShowIndexPicture(ctx_, static_cast<std::size_t>(row));
         view_->update();
         return;
@@ -148,8 +153,12 @@ void HelpPictureManagerWindow::RunCommand(int command) {
     ctx_.shell.CurrentHelpNumber = kPictureManagerHelpNumber;
     const int count = static_cast<int>(ctx_.help.Index.size());
     const int row = selected ? std::min(static_cast<int>(*selected), count - 1) : (count > 0 ? 0 : -1);
+    // Filling the list selects the row again, which draws its picture; an empty list shows none.
     FillList(row);
-    if (row >= 0) ChooseLine(row);
+    if (row < 0) {
+        PrepareHelpPicture(ctx_);
+        view_->update();
+    }
 }
 
 void HelpPictureManagerWindow::Move(int step) {
