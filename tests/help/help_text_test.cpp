@@ -128,22 +128,33 @@ TEST_F(HelpLookup, TextBoxHasTheUpperCaseCaptionAndEachLineFollowedByABlank) {
     EXPECT_FALSE(t.ctx.AbortFlag);
 }
 
-TEST_F(HelpLookup, PictureOfTheNumberLineIsDrawnOnlyWhenNamed) {
-    t.folder.Write("zoltrem.hlp", "1050:bild1\r\nmit Bild\r\n1055\r\nohne Bild\r\n");
-    t.folder.Write("bild1.plt", "IN;SP1;PU0,0;PD4000,0;");
+int LinesDrawn(const AppContext& ctx) {
+    int lines = 0;
+    for (const auto& record : ctx.help.Picture.Records) lines += std::holds_alternative<LineRecord>(record);
+    return lines;
+}
 
+TEST_F(HelpLookup, PictureOfTheNumberLineIsDrawnOnlyWhenNamed) {
+    t.folder.Write("bild1.plt", "IN;SP1;PU0,0;PD4000,0;");
+    t.folder.Write("zoltrem.hlp", "1050:bild1\r\nmit Bild\r\n");
     ShowHelp(t.ctx, 1050, 0);
     EXPECT_EQ(t.ui.Shown, (std::vector<std::string>{"help text: HILFETEXT NR.1050 | mit Bild ", "help picture"}));
     EXPECT_EQ(t.ctx.help.PictureFile, t.folder / "bild1.plt");
-    int lines = 0;
-    for (const auto& record : t.ctx.help.Picture.Records) lines += std::holds_alternative<LineRecord>(record);
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(LinesDrawn(t.ctx), 1);
 
+    // The same number without a picture name clears the window and draws nothing.
     t.ui.Shown.clear();
-    ShowHelp(t.ctx, 1055, 2);
-    EXPECT_EQ(t.ui.Shown, (std::vector<std::string>{"help picture"}));
+    t.folder.Write("zoltrem.hlp", "1050\r\nohne Bild\r\n");
+    ShowHelp(t.ctx, 1050, 0);
+    EXPECT_EQ(t.ui.Shown, (std::vector<std::string>{"help text: HILFETEXT NR.1050 | ohne Bild ", "help picture"}));
     EXPECT_EQ(t.ctx.help.PictureFile, "");
-    for (const auto& record : t.ctx.help.Picture.Records) EXPECT_FALSE(std::holds_alternative<LineRecord>(record));
+    EXPECT_EQ(LinesDrawn(t.ctx), 0);
+
+    // Mode 2 shows the picture alone, mode 1 the text alone.
+    t.ui.Shown.clear();
+    ShowHelp(t.ctx, 1050, 2);
+    ShowHelp(t.ctx, 1050, 1);
+    EXPECT_EQ(t.ui.Shown, (std::vector<std::string>{"help picture", "help text: HILFETEXT NR.1050 | ohne Bild "}));
 }
 
 TEST_F(HelpLookup, MissingPictureIsNamedAndTheFlagClearedAfterwards) {
