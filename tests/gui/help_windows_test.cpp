@@ -96,6 +96,7 @@ TEST(HelpWindows, SharedDialogsAskForTheirNumbersHelp) {
     c.ui.SetHelpHandler([&asked](int number, bool picture) { asked.emplace_back(number, picture); });
 
     OnNextWindow("Tin_radiodialog", [](QDialog& dialog) {
+        Screenshot(dialog, "choice_dialog");
         Click(dialog, "Button_helptext");
         Click(dialog, "Button_helppicture");
         EXPECT_TRUE(dialog.isVisible());
@@ -113,6 +114,7 @@ TEST(HelpWindows, SharedDialogsAskForTheirNumbersHelp) {
     });
     c.ui.EnterText("Information zum Hilfebild", "", 50, 2315);
     OnNextWindow("Thelperr", [](QDialog& dialog) {
+        Screenshot(dialog, "error_window");
         Click(dialog, "Button_help");
         dialog.accept();
     });
