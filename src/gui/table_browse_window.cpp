@@ -112,6 +112,8 @@ TableBrowseWindow::TableBrowseWindow(AppContext& ctx, const std::string& caption
     setObjectName(QStringLiteral("TableBrowseWindow"));
     setWindowTitle(FromDos(caption));
     setSizeGripEnabled(true);
+    // F1 shows the table's help topic, as the Help menu does.
+    SetHelpNumber(ctx.table.HelpTopic);
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu"));

@@ -17,6 +17,7 @@
 #include "help/picture_index.h"
 #include "shell/commands.h"
 #include "support/test_context.h"
+#include "tables/dbf_table.h"
 
 namespace doza {
 namespace {
@@ -144,6 +145,22 @@ TEST(HelpWindows, SharedDialogsAskForTheirNumbersHelp) {
                                                         {1950, false},
                                                         {8260, false},
                                                         {8260, false}}));
+}
+
+TEST(HelpWindows, F1InTheMaterialTableShowsItsHelpTopic) {
+    HelpCase c;
+    std::vector<std::pair<int, bool>> asked;
+    c.ui.SetHelpHandler([&asked](int number, bool picture) { asked.emplace_back(number, picture); });
+    c.t.ctx.settings.DbfDirectory = test::SourceDataFile("");
+    ASSERT_TRUE(DbfOpen(c.t.ctx, "zel9wst"));
+    c.t.ctx.table.HelpTopic = 9590;
+    OnNextWindow("TableBrowseWindow", [](QDialog& window) {
+        QTest::keyClick(&window, Qt::Key_F1);
+        window.reject();
+    });
+    c.ui.BrowseTable(c.t.ctx, "Werkstoffe", "", 1);
+    DbfClose(c.t.ctx);
+    EXPECT_EQ(asked, (std::vector<std::pair<int, bool>>{{9590, false}}));
 }
 
 TEST(HelpWindows, F1AsksForThePictureOnlyWhenTheTextNamesOne) {
