@@ -235,7 +235,7 @@ def diagram_picture():
     p.arrow_head(x0 + width + 6, y0, 1, 0, OUTLINE)
     p.label(x0 - 10, y0 + height - 2, "F", 4, OUTLINE)
     p.label(x0 + width + 4, y0 + 3, "s", 4, OUTLINE)
-    p.label(x0 + width - 22, y0 + 3, "L = L0 - s", 3, HELPER)
+    p.label(x0 + 4, y0 + height - 12, "L = L0 - s", 3, HELPER)
 
     def force(s):  # a slightly progressive curve over s = 0..1
         return 0.8 * s + 0.2 * s ** 3
