@@ -10,6 +10,7 @@
 #include "drawing/diagram_state.h"
 #include "exchange/exchange_state.h"
 #include "graphics/display_list.h"
+#include "help/help_state.h"
 #include "report/message_log.h"
 #include "report/text_output_state.h"
 #include "base/shell_state.h"
@@ -38,6 +39,7 @@ struct AppContext {
     DiagramState diagram;
     DisplayList display;
     DocumentationData docs;
+    HelpState help;
     DbfTable table;  // the one open dBase table
     PrintState print;  // graphics printing: values in force, stored setting chosen last
     ExchangeState exchange;

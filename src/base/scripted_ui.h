@@ -301,6 +301,23 @@ public:
         return RunScript(DocumentSetupScripts, form);
     }
 
+    // Help: the text box recorded as "help text: caption | text", the picture window as
+    // "help picture" (the picture itself stays in the context), the manager as "help pictures";
+    // each queued manager script plays the user's part in one manager window.
+    std::deque<std::function<void(AppContext&)>> HelpManagerScripts;
+
+    void ShowHelpText(const std::string& caption, const std::string& text) override {
+        Shown.push_back("help text: " + caption + " | " + text);
+    }
+    void ShowHelpPicture(AppContext&) override { Shown.push_back("help picture"); }
+    void ManageHelpPictures(AppContext& ctx) override {
+        Shown.push_back("help pictures");
+        if (HelpManagerScripts.empty()) return;
+        auto script = std::move(HelpManagerScripts.front());
+        HelpManagerScripts.pop_front();
+        script(ctx);
+    }
+
 private:
     template <typename Form>
     static bool RunScript(std::deque<std::function<bool(Form&)>>& scripts, Form& form) {

@@ -257,6 +257,13 @@ public:
     };
     virtual bool EditPlotterSetup(PlotterSetupForm& /*form*/) { return false; }
 
+    // The help text box: `caption` over the text. The default shows it as a plain message.
+    virtual void ShowHelpText(const std::string& /*caption*/, const std::string& text) { ShowMessage(text); }
+    // The help picture window on the help picture of `ctx` (AppContext::help), until it is closed.
+    virtual void ShowHelpPicture(AppContext& /*ctx*/) {}
+    // The help picture manager (Help -> Hilfebild) on the picture index of the help folder.
+    virtual void ManageHelpPictures(AppContext& /*ctx*/) {}
+
     // Status text of the main window (empty clears it).
     virtual void ShowStatus(const std::string& /*text*/) {}
     virtual void SetWaitCursor(bool /*on*/) {}

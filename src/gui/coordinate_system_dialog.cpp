@@ -54,6 +54,8 @@ CoordinateSystemDialog::CoordinateSystemDialog(const Ui::CoordinateSystemForm& f
     grid->addWidget(presets, 3, 0, 1, 3);
 
     auto* buttons = OkCancelButtons(this);
+    SetHelpNumber(form.helpNumber);
+    AddHelpButton(buttons, "Button_help", QStringLiteral("&Hilfetext"));
     grid->addWidget(buttons, 4, 0, 1, 3);
 }
 

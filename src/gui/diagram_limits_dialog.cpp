@@ -46,6 +46,8 @@ DiagramLimitsDialog::DiagramLimitsDialog(const Ui::DiagramLimitsForm& form, QWid
     connect(calculate, &QPushButton::clicked, this, [this, computed = form.computed] {
         for (std::size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(FromDos(computed[i]));
     });
+    SetHelpNumber(form.helpNumber);
+    AddHelpButton(buttons, "Button_help", QStringLiteral("&Hilfetext"));
     grid->addWidget(buttons, 5, 0, 1, 3);
 }
 

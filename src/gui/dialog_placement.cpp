@@ -2,14 +2,30 @@
 #include "dialog_placement.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 
 #include "config/settings.h"
 
 namespace doza {
+
+void ProgramDialog::AddHelpButton(QDialogButtonBox* box, const char* objectName, const QString& caption,
+                                  bool picture) {
+    // A button of the help role ends no dialog; the help leaves it open.
+    auto* button = box->addButton(caption, QDialogButtonBox::HelpRole);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, picture] { RequestHelp(picture); });
+}
+
+void ProgramDialog::AddHelpButtons(QDialogButtonBox* box) {
+    AddHelpButton(box, "Button_helptext", QStringLiteral("&Hilfetext"));
+    AddHelpButton(box, "Button_helppicture", QStringLiteral("Hilfe&bild"), true);
+}
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QObject>
 
+class QDialogButtonBox;
+
 namespace doza {
 
 struct Settings;
@@ -24,9 +26,24 @@ public:
     bool Placed() const { return placed_; }
     void MarkPlaced() { placed_ = true; }
 
+    // The help number of the dialog's help buttons and of F1; 0 means the program's current one.
+    int HelpNumber() const { return helpNumber_; }
+    void SetHelpNumber(int number) { helpNumber_ = number; }
+    // Adds "&Hilfetext" (Button_helptext) and "Hilfe&bild" (Button_helppicture) to `box`; they
+    // ask for the help of the dialog's help number and leave the dialog open.
+    void AddHelpButtons(QDialogButtonBox* box);
+    // One help button for the help text, with its own name and caption.
+    void AddHelpButton(QDialogButtonBox* box, const char* objectName, const QString& caption, bool picture = false);
+    // Asks for the help text or the help picture of the dialog's help number.
+    void RequestHelp(bool picture) { emit HelpRequested(helpNumber_, picture); }
+
+signals:
+    void HelpRequested(int helpNumber, bool picture);
+
 private:
     Placement placement_ = Placement::Centred;
     bool placed_ = false;
+    int helpNumber_ = 0;
 };
 
 // The dialog placement: the dialog takes the main window's font and every element (fonts, sizes

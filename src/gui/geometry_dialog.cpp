@@ -127,6 +127,7 @@ GeometryDialog::GeometryDialog(AppContext& ctx, QWidget* parent) : FormDialog(pa
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(button("Button_cancel", QStringLiteral("Abbrechen")), &QPushButton::clicked, this,
             &QDialog::reject);
+    SetHelpNumber(kGeometryHelpNumber);
     connect(button("Button_helptext", QStringLiteral("&Hilfetext")), &QPushButton::clicked, this,
             [this] { emit HelpTextRequested(kGeometryHelpNumber); });
     connect(button("Button_helppicture", QStringLiteral("Hilfe&bild")), &QPushButton::clicked, this,

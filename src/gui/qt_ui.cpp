@@ -2,6 +2,7 @@
 #include "qt_ui.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -25,6 +26,8 @@
 #include "plotter_setup_dialog.h"
 #include "print_settings_dialog.h"
 #include "printing.h"
+#include "help/help_text.h"
+#include "help_picture_window.h"
 #include "report/code_pages.h"
 #include "spring/turns_input.h"
 #include "shared_dialogs.h"
@@ -36,13 +39,98 @@ namespace doza {
 QString FromDos(const std::string& dosText) { return QString::fromStdString(Cp850ToUtf8(dosText)); }
 std::string ToDos(const QString& text) { return Utf8ToCp850(text.toStdString()); }
 
+namespace {
+
+// F1 in any program dialog shows its help; every program dialog shown gets its help buttons
+// routed to the UI. Installed on the application while the UI has a context.
+class HelpKeyFilter : public QObject {
+public:
+    explicit HelpKeyFilter(QtUi& ui) : ui_(ui) { qApp->installEventFilter(this); }
+    ~HelpKeyFilter() override {
+        if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+    }
+    HelpKeyFilter(const HelpKeyFilter&) = delete;
+    HelpKeyFilter& operator=(const HelpKeyFilter&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<ProgramDialog*>(watched)) ui_.ConnectHelp(*dialog);
+        } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (auto* dialog = widget ? qobject_cast<ProgramDialog*>(widget->window()) : nullptr) {
+                ui_.HelpKey(dialog->HelpNumber());
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QtUi& ui_;
+};
+
+}  // namespace
+
 QtUi::QtUi(QWidget* parent) : parent_(parent) {}
 QtUi::~QtUi() = default;
 
 void QtUi::SetContext(AppContext* ctx) {
     ctx_ = ctx;
     placer_.reset();
-    if (ctx_) placer_ = std::make_unique<DialogPlacer>(ctx_->settings);
+    helpKeys_.reset();
+    if (!ctx_) return;
+    placer_ = std::make_unique<DialogPlacer>(ctx_->settings);
+    helpKeys_ = std::make_unique<HelpKeyFilter>(*this);
+    if (!helpHandler_)
+        helpHandler_ = [ctx](int number, bool picture) { ShowHelp(*ctx, number, picture ? 2 : 1); };
+    if (!hintSource_) hintSource_ = [ctx](int number) { return HelpTextString(*ctx, number); };
+}
+
+QWidget* QtUi::BoxParent() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return parent_;
+}
+
+void QtUi::Help(int helpNumber, bool picture) {
+    if (helpHandler_) helpHandler_(helpNumber, picture);
+}
+
+void QtUi::HelpKey(int helpNumber) {
+    Help(helpNumber, false);
+    if (ctx_) {
+        const HelpText text = LookUpHelpText(*ctx_, helpNumber);
+        if (!text.picture.empty() && text.picture != "NULL") Help(helpNumber, true);
+    }
+}
+
+void QtUi::ConnectHelp(ProgramDialog& dialog) {
+    static const char* const kConnected = "dozaHelpConnected";
+    if (dialog.property(kConnected).toBool()) return;
+    dialog.setProperty(kConnected, true);
+    QObject::connect(&dialog, &ProgramDialog::HelpRequested, &dialog,
+                     [this](int number, bool picture) { Help(number, picture); });
+}
+
+void QtUi::ShowHelpText(const std::string& caption, const std::string& text) {
+    QMessageBox box(QMessageBox::Information, FromDos(caption), FromDos(text), QMessageBox::Ok, BoxParent());
+    box.setObjectName(QStringLiteral("HelpTextBox"));
+    box.exec();
+}
+
+void QtUi::ShowHelpPicture(AppContext& ctx) {
+    HelpPictureWindow window(ctx, BoxParent());
+    ConnectHelp(window);
+    window.exec();
+}
+
+void QtUi::ManageHelpPictures(AppContext& ctx) {
+    HelpPictureManagerWindow window(ctx, parent_);
+    ConnectHelp(window);
+    QWidget* const owner = parent_;
+    parent_ = &window;
+    window.exec();
+    parent_ = owner;
 }
 
 void QtUi::ShowMessage(const std::string& text) {
@@ -118,27 +206,34 @@ std::optional<std::string> QtUi::ChooseFolder(const std::string& caption, const 
 }
 
 std::optional<int> QtUi::ChooseEntry(const std::string& prompt, const std::vector<std::string>& entries,
-                                     int current, int) {
+                                     int current, int helpNumber) {
     ChoiceDialog dialog(prompt, entries, current, parent_);
+    dialog.SetHelpNumber(helpNumber);
+    ConnectHelp(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Chosen();
 }
 
-std::optional<bool> QtUi::ChooseYesNo(const std::string& prompt, bool current, int) {
+std::optional<bool> QtUi::ChooseYesNo(const std::string& prompt, bool current, int helpNumber) {
     YesNoDialog dialog(prompt, current, parent_);
+    dialog.SetHelpNumber(helpNumber);
+    ConnectHelp(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Yes();
 }
 
 std::optional<std::string> QtUi::EnterText(const std::string& prompt, const std::string& proposal,
-                                           int maxLength, int) {
+                                           int maxLength, int helpNumber) {
     TextDialog dialog(prompt, proposal, maxLength, parent_);
+    dialog.SetHelpNumber(helpNumber);
+    ConnectHelp(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Text();
 }
 
 ErrorWindowAnswer QtUi::ShowErrorWindow(const std::string& message, std::string& cause, std::string& remedy) {
     ErrorWindow window(message, cause, remedy, parent_);
+    ConnectHelp(window);
     if (window.exec() != QDialog::Accepted) return ErrorWindowAnswer::Cancel;
     if (!window.Changed()) return ErrorWindowAnswer::Unchanged;
     cause = window.Cause();
@@ -153,6 +248,7 @@ void QtUi::ShowTextFile(const std::string& path, const std::string& caption) {
 
 bool QtUi::BrowseTable(AppContext& ctx, const std::string& caption, const std::string& closeOption, int mode) {
     TableBrowseWindow window(ctx, caption, closeOption, mode, parent_);
+    ConnectHelp(window);
     // Boxes asked for while the window is open stand over it.
     QWidget* const owner = parent_;
     parent_ = &window;
@@ -178,6 +274,7 @@ void QtUi::ShowProjectTable(AppContext& ctx, ProjectTable& table) {
 
 bool QtUi::EditDrawingTexts(DrawingTextsForm& form) {
     DrawingTextsDialog dialog(form, parent_);
+    ConnectHelp(dialog);
     // The close box keeps the texts like OK; only Abbrechen and Escape drop them.
     if (dialog.exec() != QDialog::Accepted && !dialog.ClosedByWindow()) return false;
     dialog.Store(form);
@@ -202,6 +299,7 @@ FormEnd QtUi::EditGeometry(AppContext& ctx) {
 
 bool QtUi::EditDiagramLimits(DiagramLimitsForm& form) {
     DiagramLimitsDialog dialog(form, parent_);
+    ConnectHelp(dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     form.edits = dialog.Edits();
     return true;
@@ -226,6 +324,7 @@ void QtUi::ShowAnalysis(const AnalysisPage& page) {
 
 bool QtUi::EditCoordinateSystem(CoordinateSystemForm& form) {
     CoordinateSystemDialog dialog(form, parent_);
+    ConnectHelp(dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     form.angles = dialog.Angles();
     return true;

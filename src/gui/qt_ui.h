@@ -22,11 +22,12 @@ public:
     // placement of every dialog of the program); without one they use their own defaults.
     void SetContext(AppContext* ctx);
     // Called by the help buttons of the forms with the help number and whether the picture
-    // (true) or the text is asked for; without one the buttons do nothing.
+    // (true) or the text is asked for. SetContext installs the program's help (ShowHelp) when
+    // none is set; without a context and a handler the buttons do nothing.
     using HelpHandler = std::function<void(int helpNumber, bool picture)>;
     void SetHelpHandler(HelpHandler handler) { helpHandler_ = std::move(handler); }
     // Gives the text of a help number (DOS code page) for the hints of the configuration dialog;
-    // without one its fields have no hints.
+    // SetContext installs HelpTextString when none is set; without one the fields have no hints.
     using HintSource = std::function<std::string(int helpNumber)>;
     void SetHintSource(HintSource source) { hintSource_ = std::move(source); }
 
@@ -77,7 +78,17 @@ public:
     bool EditDrawingInfo(DrawingInfoForm& form) override;
     bool EditDocumentSetup(DocumentSetupForm& form) override;
     bool EditPlotterSetup(PlotterSetupForm& form) override;
+    void ShowHelpText(const std::string& caption, const std::string& text) override;
+    void ShowHelpPicture(AppContext& ctx) override;
+    void ManageHelpPictures(AppContext& ctx) override;
     void ShowStatus(const std::string& text) override;
+
+    // The help of a dialog: its help buttons ask for the text or the picture; F1 shows the text
+    // and then the picture when the text names one. Number 0 is the current help number.
+    void Help(int helpNumber, bool picture);
+    void HelpKey(int helpNumber);
+    // Routes the dialog's help requests to Help (once per dialog).
+    void ConnectHelp(ProgramDialog& dialog);
     void SetWaitCursor(bool on) override;
 
 private:
@@ -88,6 +99,9 @@ private:
     std::function<void()> mainRefresh_;
     std::unique_ptr<DialogPlacer> placer_;
     mutable std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QObject> helpKeys_;
+    // Boxes of the help stand over the dialog that asked for them.
+    QWidget* BoxParent() const;
 };
 
 // CP850 bytes to a Qt string and back.

@@ -78,7 +78,9 @@ ChoiceDialog::ChoiceDialog(const std::string& prompt, const std::vector<std::str
         connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
         layout->addWidget(list_);
     }
-    layout->addWidget(OkCancelButtons(this));
+    auto* buttons = OkCancelButtons(this);
+    AddHelpButtons(buttons);
+    layout->addWidget(buttons);
 }
 
 int ChoiceDialog::Chosen() const {
@@ -99,7 +101,9 @@ YesNoDialog::YesNoDialog(const std::string& prompt, bool current, QWidget* paren
     (current ? yes : no)->setChecked(true);
     layout->addWidget(yes);
     layout->addWidget(no);
-    layout->addWidget(OkCancelButtons(this));
+    auto* buttons = OkCancelButtons(this);
+    AddHelpButtons(buttons);
+    layout->addWidget(buttons);
 }
 
 bool YesNoDialog::Yes() const { return options_->checkedId() == 1; }
@@ -116,7 +120,9 @@ TextDialog::TextDialog(const std::string& prompt, const std::string& proposal, i
     edit_->setObjectName(QStringLiteral("Edit_text"));
     if (maxLength > 0) edit_->setMaxLength(maxLength);
     layout->addWidget(edit_);
-    layout->addWidget(OkCancelButtons(this));
+    auto* buttons = OkCancelButtons(this);
+    AddHelpButtons(buttons);
+    layout->addWidget(buttons);
 }
 
 std::string TextDialog::Text() const { return ToDos(edit_->text()); }
@@ -155,6 +161,8 @@ ErrorWindow::ErrorWindow(const std::string& message, const std::string& cause, c
     ok->setObjectName(QStringLiteral("Button_ok"));
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    SetHelpNumber(kErrorWindowHelpNumber);
+    AddHelpButton(buttons, "Button_help", QStringLiteral("&Hilfe"));
     layout->addWidget(buttons);
     resize(520, sizeHint().height());
 }

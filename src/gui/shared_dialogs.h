@@ -77,7 +77,9 @@ private:
     QLineEdit* edit_;
 };
 
-// The error window ("Thelperr"): the message read-only, cause and remedy editable.
+// The error window ("Thelperr"): the message read-only, cause and remedy editable; "&Hilfe"
+// shows the help text of kErrorWindowHelpNumber.
+inline constexpr int kErrorWindowHelpNumber = 1970;
 class ErrorWindow : public ProgramDialog {
     Q_OBJECT
 public:

@@ -21,6 +21,7 @@
 
 #include "base/app_context.h"
 #include "dbf_table_model.h"
+#include "help/help_text.h"
 #include "qt_ui.h"
 #include "report/text_functions.h"
 #include "tables/dbf_browse.h"
@@ -111,6 +112,8 @@ TableBrowseWindow::TableBrowseWindow(AppContext& ctx, const std::string& caption
     setObjectName(QStringLiteral("TableBrowseWindow"));
     setWindowTitle(FromDos(caption));
     setSizeGripEnabled(true);
+    // F1 shows the table's help topic, as the Help menu does.
+    SetHelpNumber(ctx.table.HelpTopic);
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu"));
@@ -510,9 +513,8 @@ void TableBrowseWindow::Search(bool next) {
 }
 
 void TableBrowseWindow::ShowHelp(bool picture) {
-    // The help texts and pictures are not part of the program yet.
-    const std::string topic = std::to_string(ctx_.table.HelpTopic);
-    ctx_.ui().ShowInformation((picture ? "Hilfebild " : "Hilfetext ") + topic + " nicht verf\x81gbar");
+    // The table's help topic; a table opened without one shows the current help.
+    doza::ShowHelp(ctx_, ctx_.table.HelpTopic, picture ? 2 : 1);
 }
 
 }  // namespace doza

@@ -17,6 +17,7 @@
 #include "exchange/spreadsheet_exchange.h"
 #include "graphics/display_list.h"
 #include "graphics/start_picture.h"
+#include "help/picture_index.h"
 #include "report/date_time.h"
 #include "report/error_help.h"
 #include "report/results_report.h"
@@ -323,6 +324,7 @@ const std::map<std::string, Command>& CommandTable() {
         {"mi_OleExportExcel", OleExportExcel},
         {"mi_OleImportExcel", OleImportExcel},
         {"mi_OlePrintoutExcel", OlePrintoutExcel},
+        {"mi_HelpHilfebild", HelpPictureManager},
         {"mi_helpErrorMessages", HelpErrorMessages},
         {"mi_helphistory", HelpHistory},
         {"mi_helpwww", HelpWww},

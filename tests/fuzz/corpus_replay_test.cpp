@@ -26,6 +26,7 @@ const std::map<std::string, FuzzTarget>& Targets() {
         {"delimited_text", FuzzDelimitedText}, {"error_descriptions", FuzzErrorDescriptions},
         {"block_replay", FuzzBlockReplay},     {"recent_list", FuzzRecentList},
         {"workbook", FuzzWorkbook},
+        {"help_text", FuzzHelpText},           {"hpgl_picture", FuzzHpglPicture},
     };
     return targets;
 }

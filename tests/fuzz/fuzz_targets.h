@@ -26,6 +26,8 @@ void FuzzErrorDescriptions(const std::uint8_t* data, std::size_t size);
 void FuzzBlockReplay(const std::uint8_t* data, std::size_t size);
 void FuzzRecentList(const std::uint8_t* data, std::size_t size);
 void FuzzWorkbook(const std::uint8_t* data, std::size_t size);
+void FuzzHelpText(const std::uint8_t* data, std::size_t size);
+void FuzzHpglPicture(const std::uint8_t* data, std::size_t size);
 
 // Stops the run with `what` on standard error when a property every input must keep is broken;
 // the fuzzer keeps the input as a crash, the replay fails.

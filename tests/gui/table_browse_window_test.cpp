@@ -168,7 +168,7 @@ TEST(TableBrowseWindow, ChoosingAMaterialChangesTheSpringAndRecalculates) {
     EditMaterial(m.t.ctx);
 
     EXPECT_FALSE(m.t.ctx.AbortFlag);
-    EXPECT_TRUE(m.ui.Saw("info: Hilfetext 9590 nicht verf\x81gbar"));
+    EXPECT_TRUE(m.ui.Saw("help text: HILFETEXT NR.9590 | "));
     EXPECT_EQ(m.t.ctx.spring.MaterialRecNo, 13);
     EXPECT_EQ(m.t.ctx.spring.MaterialRow.Name, "CuSn8 spring hard   ");
     EXPECT_EQ(m.t.ctx.spring.E, 110000);
