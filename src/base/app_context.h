@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cad/cad_state.h"
 #include "config/settings.h"
@@ -12,6 +13,7 @@
 #include "report/message_log.h"
 #include "report/text_output_state.h"
 #include "base/shell_state.h"
+#include "base/text_file.h"
 #include "base/ui.h"
 #include "spring/spring_record.h"
 #include "tables/dbf_table.h"
@@ -37,6 +39,10 @@ struct AppContext {
     DisplayList display;
     DocumentationData docs;
     DbfTable table;  // the one open dBase table
+    // Data files read once per process and again only when their file changed: the material
+    // table that every project load looks its material up in, and the error descriptions.
+    CachedFile<DbfImage> materialTable;
+    CachedFile<std::vector<std::string>> errorDescriptions;
     bool AbortFlag = false;
 
     // Folder of the program and its delivered data files (material table, error descriptions,

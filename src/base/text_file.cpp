@@ -1,6 +1,8 @@
 // The shared routines that read and write the program's own text files (CP850, CR LF).
 #include "base/text_file.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +92,18 @@ std::optional<std::string> FindFileIgnoringCase(const std::string& folder, const
         if (LowerAscii(candidate) == wanted && it->is_regular_file(typeError)) return prefix + candidate;
     }
     return std::nullopt;
+}
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    FileStamp stamp;
+    stamp.Device = static_cast<std::uint64_t>(info.st_dev);
+    stamp.Inode = static_cast<std::uint64_t>(info.st_ino);
+    stamp.Size = static_cast<std::int64_t>(info.st_size);
+    stamp.ModifiedSeconds = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+    stamp.ModifiedNanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+    return stamp;
 }
 
 std::vector<std::string> SplitLines(const std::string& content) {

@@ -20,7 +20,8 @@ bool SelectMaterial(AppContext& ctx, int mode);
 
 // Reads the row of MaterialRecNo into MaterialRow (a number beyond the end takes the last row
 // and logs it). False, with "Fatal  : zel9wst DBF error" posted, when the table cannot be read;
-// the spring's material is unchanged then.
+// the spring's material is unchanged then. The table is read once and kept in the context while
+// its file stays the same; the open table (ctx.table) is left alone.
 bool LookupMaterial(AppContext& ctx);
 
 // The current row of the open table, by field number: texts converted to the DOS code page

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_file.h"
 #include "tables/dbf_file.h"
 
 namespace doza {
@@ -37,6 +38,13 @@ struct DbfTable {
 bool DbfOpen(AppContext& ctx, const std::string& name);
 // Opens the file with every header check; a refused file leaves the table closed.
 bool DbfOpenPath(AppContext& ctx, const std::string& path);
+// The table `name` from the DBF folder for reading only, without opening it: the image kept in
+// `cache` while the file is unchanged (same file, size and modification time), else read anew.
+// Nothing (error shown, AbortFlag set) when the table cannot be read; the open table is left alone.
+const DbfImage* DbfReadCached(AppContext& ctx, CachedFile<DbfImage>& cache, const std::string& name);
+// Field `number` (1-based) of record `recNo` (1-based) of an image as stored, in the Windows code
+// page; empty when there is no such field or record.
+std::string DbfImageText(const DbfImage& image, std::size_t recNo, int number);
 // Writes pending assignments and closes the table.
 void DbfClose(AppContext& ctx);
 
