@@ -41,7 +41,7 @@ struct AppContext {
     DbfTable table;  // the one open dBase table
     // Data files read once per process and again only when their file changed: the material
     // table that every project load looks its material up in, and the error descriptions.
-    CachedFile<DbfImage> materialTable;
+    CachedFile<std::vector<MaterialTableRow>> materialTable;
     CachedFile<std::vector<std::string>> errorDescriptions;
     bool AbortFlag = false;
 

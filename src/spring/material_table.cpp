@@ -2,11 +2,15 @@
 #include "spring/material_table.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "report/code_pages.h"
 #include "report/message_log.h"
 #include "report/text_functions.h"
 #include "base/app_context.h"
+#include "base/text_file.h"
 #include "tables/dbf_browse.h"
 #include "tables/dbf_table.h"
 
@@ -74,13 +78,28 @@ bool SelectMaterial(AppContext& ctx, int mode) {
 }
 
 bool LookupMaterial(AppContext& ctx) {
-    // Loading many projects in one process reads the table once, not once per project.
-    const DbfImage* table = DbfReadCached(ctx, ctx.materialTable, kMaterialTableName);
+    // Loading many projects in one process reads and converts the table once, not once per
+    // project: its rows are kept until the file changes.
+    CachedFile<std::vector<MaterialTableRow>>& cache = ctx.materialTable;
+    const std::string path = DbfTablePath(ctx, kMaterialTableName);
+    const std::optional<FileStamp> stamp = StampOf(path);
+    const std::vector<MaterialTableRow>* rows = cache.Current(path, stamp);
+    if (!rows) {
+        cache.Forget();
+        if (std::optional<DbfImage> image = DbfReadImage(ctx, path); image && stamp) {
+            std::vector<MaterialTableRow> converted;
+            converted.reserve(image->Records.size());
+            for (std::size_t recNo = 1; recNo <= image->Records.size(); ++recNo)
+                converted.push_back(MaterialRowOf(*image, recNo));
+            cache.Keep(path, *stamp, std::move(converted));
+            rows = &*cache.Value;
+        }
+    }
     std::size_t recNo = 0;
-    if (table) {
+    if (rows) {
         // Beyond the end the last row is taken and logged; below 1 the first.
         const long number = ctx.spring.MaterialRecNo;
-        const long count = static_cast<long>(table->Records.size());
+        const long count = static_cast<long>(rows->size());
         if (number > count) {
             PostMessageLine(ctx.messages, "DBF #" + std::to_string(number) + " not found.");
             recNo = static_cast<std::size_t>(count);
@@ -93,7 +112,7 @@ bool LookupMaterial(AppContext& ctx) {
         ctx.AbortFlag = true;
         return false;
     }
-    ctx.spring.MaterialRow = MaterialRowOf(*table, recNo);
+    ctx.spring.MaterialRow = (*rows)[recNo - 1];
     return true;
 }
 

@@ -223,19 +223,16 @@ bool DbfOpenPath(AppContext& ctx, const std::string& path) {
     return true;
 }
 
-const DbfImage* DbfReadCached(AppContext& ctx, CachedFile<DbfImage>& cache, const std::string& name) {
-    const std::string path = FindInFolder(ctx.settings.DbfDirectory, TableFileName(name));
-    const std::optional<FileStamp> stamp = StampOf(path);
-    if (const DbfImage* kept = cache.Current(path, stamp)) return kept;
-    cache.Forget();
-    if (!stamp || !IsReadable(path)) {
+std::string DbfTablePath(const AppContext& ctx, const std::string& name) {
+    return FindInFolder(ctx.settings.DbfDirectory, TableFileName(name));
+}
+
+std::optional<DbfImage> DbfReadImage(AppContext& ctx, const std::string& path) {
+    if (!IsReadable(path)) {
         ReportError(ctx, NotFoundText(path));
-        return nullptr;
+        return std::nullopt;
     }
-    std::optional<DbfImage> image = ReadTableFile(ctx, path);
-    if (!image) return nullptr;
-    cache.Keep(path, *stamp, std::move(*image));
-    return &*cache.Value;
+    return ReadTableFile(ctx, path);
 }
 
 void DbfClose(AppContext& ctx) {
