@@ -15,6 +15,7 @@
 #include "base/shell_state.h"
 #include "base/text_file.h"
 #include "base/ui.h"
+#include "spring/material_table.h"
 #include "spring/spring_record.h"
 #include "tables/dbf_table.h"
 
@@ -41,7 +42,7 @@ struct AppContext {
     DbfTable table;  // the one open dBase table
     // Data files read once per process and again only when their file changed: the material
     // table that every project load looks its material up in, and the error descriptions.
-    CachedFile<std::vector<MaterialTableRow>> materialTable;
+    CachedFile<MaterialTableImage> materialTable;
     CachedFile<std::vector<std::string>> errorDescriptions;
     bool AbortFlag = false;
 

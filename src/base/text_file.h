@@ -60,6 +60,9 @@ struct CachedFile {
     const Content* Current(const std::string& path, const std::optional<FileStamp>& stamp) const {
         return Value && stamp && path == Path && *stamp == Stamp ? &*Value : nullptr;
     }
+    Content* Current(const std::string& path, const std::optional<FileStamp>& stamp) {
+        return Value && stamp && path == Path && *stamp == Stamp ? &*Value : nullptr;
+    }
     void Keep(const std::string& path, const FileStamp& stamp, Content content) {
         Path = path;
         Stamp = stamp;

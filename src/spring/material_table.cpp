@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "report/code_pages.h"
 #include "report/message_log.h"
@@ -78,28 +77,27 @@ bool SelectMaterial(AppContext& ctx, int mode) {
 }
 
 bool LookupMaterial(AppContext& ctx) {
-    // Loading many projects in one process reads and converts the table once, not once per
-    // project: its rows are kept until the file changes.
-    CachedFile<std::vector<MaterialTableRow>>& cache = ctx.materialTable;
+    // Loading many projects in one process reads the table once, not once per project, and
+    // converts each row once.
+    CachedFile<MaterialTableImage>& cache = ctx.materialTable;
     const std::string path = DbfTablePath(ctx, kMaterialTableName);
     const std::optional<FileStamp> stamp = StampOf(path);
-    const std::vector<MaterialTableRow>* rows = cache.Current(path, stamp);
-    if (!rows) {
+    MaterialTableImage* table = cache.Current(path, stamp);
+    if (!table) {
         cache.Forget();
         if (std::optional<DbfImage> image = DbfReadImage(ctx, path); image && stamp) {
-            std::vector<MaterialTableRow> converted;
-            converted.reserve(image->Records.size());
-            for (std::size_t recNo = 1; recNo <= image->Records.size(); ++recNo)
-                converted.push_back(MaterialRowOf(*image, recNo));
-            cache.Keep(path, *stamp, std::move(converted));
-            rows = &*cache.Value;
+            MaterialTableImage kept;
+            kept.Rows.resize(image->Records.size());
+            kept.Image = std::move(*image);
+            cache.Keep(path, *stamp, std::move(kept));
+            table = &*cache.Value;
         }
     }
     std::size_t recNo = 0;
-    if (rows) {
+    if (table) {
         // Beyond the end the last row is taken and logged; below 1 the first.
         const long number = ctx.spring.MaterialRecNo;
-        const long count = static_cast<long>(rows->size());
+        const long count = static_cast<long>(table->Rows.size());
         if (number > count) {
             PostMessageLine(ctx.messages, "DBF #" + std::to_string(number) + " not found.");
             recNo = static_cast<std::size_t>(count);
@@ -112,7 +110,9 @@ bool LookupMaterial(AppContext& ctx) {
         ctx.AbortFlag = true;
         return false;
     }
-    ctx.spring.MaterialRow = (*rows)[recNo - 1];
+    std::optional<MaterialTableRow>& row = table->Rows[recNo - 1];
+    if (!row) row = MaterialRowOf(table->Image, recNo);
+    ctx.spring.MaterialRow = *row;
     return true;
 }
 

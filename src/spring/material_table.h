@@ -2,7 +2,11 @@
 // row of the spring's material without a window.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "spring/spring_record.h"
+#include "tables/dbf_file.h"
 
 namespace doza {
 
@@ -11,6 +15,13 @@ struct AppContext;
 inline constexpr const char* kMaterialTableName = "zel9wst.dbf";
 inline constexpr const char* kMaterialTableError = "Fatal  : zel9wst DBF error";
 inline constexpr int kMaterialHelpTopic = 9590;
+
+// The material table as the lookups keep it: the file's image and each row converted at its
+// first lookup.
+struct MaterialTableImage {
+    DbfImage Image;
+    std::vector<std::optional<MaterialTableRow>> Rows;  // by record number - 1
+};
 
 // The material command. Mode 1 lets the user pick a row (preselecting the spring's material)
 // and takes it into the spring; mode 0 opens the table for editing and leaves the spring alone.
