@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cad/cad_state.h"
 #include "config/settings.h"
@@ -14,7 +15,9 @@
 #include "report/message_log.h"
 #include "report/text_output_state.h"
 #include "base/shell_state.h"
+#include "base/text_file.h"
 #include "base/ui.h"
+#include "spring/material_table.h"
 #include "spring/spring_record.h"
 #include "tables/dbf_table.h"
 #include "tables/print_settings.h"
@@ -43,6 +46,10 @@ struct AppContext {
     DbfTable table;  // the one open dBase table
     PrintState print;  // graphics printing: values in force, stored setting chosen last
     ExchangeState exchange;
+    // Data files read once per process and again only when their file changed: the material
+    // table that every project load looks its material up in, and the error descriptions.
+    CachedFile<MaterialTableImage> materialTable;
+    CachedFile<std::vector<std::string>> errorDescriptions;
     bool AbortFlag = false;
 
     // Folder of the program and its delivered data files (material table, error descriptions,

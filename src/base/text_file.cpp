@@ -1,7 +1,12 @@
 // The shared routines that read and write the program's own text files (CP850, CR LF).
 #include "base/text_file.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,12 +72,22 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t li
 }
 
 std::optional<std::string> ReadFirstLine(const std::string& path, std::size_t limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    // Read in blocks up to the line end: a project file's first line is read for every load.
     std::string line;
-    char c = 0;
-    while (line.size() < limit && in.get(c) && c != '\n') line += c;
-    if (in.bad()) return std::nullopt;
+    std::array<char, 512> block;
+    bool ended = false;
+    while (!ended && line.size() < limit) {
+        const std::size_t wanted = std::min(block.size(), limit - line.size());
+        const std::size_t got = std::fread(block.data(), 1, wanted, file);
+        const char* end = static_cast<const char*>(std::memchr(block.data(), '\n', got));
+        ended = end != nullptr || got < wanted;
+        line.append(block.data(), end ? static_cast<std::size_t>(end - block.data()) : got);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }
@@ -90,6 +105,18 @@ std::optional<std::string> FindFileIgnoringCase(const std::string& folder, const
         if (LowerAscii(candidate) == wanted && it->is_regular_file(typeError)) return prefix + candidate;
     }
     return std::nullopt;
+}
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    FileStamp stamp;
+    stamp.Device = static_cast<std::uint64_t>(info.st_dev);
+    stamp.Inode = static_cast<std::uint64_t>(info.st_ino);
+    stamp.Size = static_cast<std::int64_t>(info.st_size);
+    stamp.ModifiedSeconds = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+    stamp.ModifiedNanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+    return stamp;
 }
 
 std::vector<std::string> SplitLines(const std::string& content) {

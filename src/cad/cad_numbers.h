@@ -1,9 +1,9 @@
 // Numbers of the CAD files: fixed-point texts with a fixed count of decimals.
 #pragma once
 
-#include <charconv>
 #include <string>
 
+#include "base/fixed_chars.h"
 #include "base/real.h"
 
 namespace doza {
@@ -12,12 +12,5 @@ namespace doza {
 // separator; a value that rounds to zero has no minus sign.
 void AppendFixed(std::string& out, Real x, int decimals, char separator = '.');
 std::string FixedText(Real x, int decimals, char separator = '.');
-
-// The text snprintf("%.*Lf", decimals, x) writes, without the C library's multi-precision
-// arithmetic for the usual values: the 64-bit mantissa times a power of ten is exact in 128 bits,
-// and the remainder decides the rounding (half to even on an exact tie). Values outside that
-// (non-finite, |x| >= 2^128, more than 19 decimals) go through snprintf itself.
-// Returns the end of the text, or errc::value_too_large when it does not fit in [first, last).
-std::to_chars_result FixedChars(char* first, char* last, long double x, int decimals);
 
 }  // namespace doza

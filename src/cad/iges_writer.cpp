@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <string_view>
@@ -26,16 +27,26 @@ constexpr std::size_t kParameterColumns = 64;
 constexpr std::size_t kGlobalNameLength = 36;
 constexpr Real kPi = 3.14159265358979323846264338327950288L;
 
-std::string Field(const std::string& value) {
-    std::string cut = value.substr(0, 8);
-    return std::string(8 - cut.size(), ' ') + cut;
+// A directory field: the value right-aligned in 8 columns (cut to its first 8 characters).
+void AppendField(std::string& out, std::string_view value) {
+    value = value.substr(0, 8);
+    out.append(8 - value.size(), ' ');
+    out += value;
 }
 
-std::string Field(int value) { return Field(std::to_string(value)); }
+void AppendField(std::string& out, int value) {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    AppendField(out, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
 
-std::string SequenceNumber(int number) {
-    std::string digits = std::to_string(number);
-    return std::string(digits.size() < 7 ? 7 - digits.size() : 0, '0') + digits;
+// The sequence number of a record: at least 7 digits, zeros in front.
+void AppendSequenceNumber(std::string& out, int number) {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    const auto count = static_cast<std::size_t>(end - digits);
+    if (count < 7) out.append(7 - count, '0');
+    out.append(digits, count);
 }
 
 }  // namespace
@@ -57,13 +68,15 @@ std::vector<std::string_view> Parameters(std::string_view text) {
     std::vector<std::string_view> parameters;
     std::size_t start = 0, at = 0;
     while (at < text.size()) {
-        std::size_t digits = at;
-        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
-        if (at == start && digits > at && digits < text.size() && text[digits] == 'H') {
-            std::size_t count = 0;
-            for (std::size_t i = at; i < digits; ++i) count = count * 10 + static_cast<std::size_t>(text[i] - '0');
-            at = std::min(text.size(), digits + 1 + count);
-            continue;
+        if (at == start) {
+            std::size_t digits = at;
+            while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+            if (digits > at && digits < text.size() && text[digits] == 'H') {
+                std::size_t count = 0;
+                for (std::size_t i = at; i < digits; ++i) count = count * 10 + static_cast<std::size_t>(text[i] - '0');
+                at = std::min(text.size(), digits + 1 + count);
+                continue;
+            }
         }
         if (text[at] == ',' || text[at] == ';') {
             parameters.push_back(text.substr(start, at + 1 - start));
@@ -106,34 +119,40 @@ bool IgesWriter::Open(const std::string& path, const std::string& temporaryDirec
     return true;
 }
 
+// The blanks in front are dropped, so the numbers are formatted without a field width.
 std::string IgesWriter::Number(Real x) const {
-    std::string text = FormatReal(settings_, x, AutoLayout(x, 3).w, 3);
+    std::string text = FormatReal(settings_, x, 0, 3);
     const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? "0" : text.substr(first);
+    if (first == std::string::npos) return "0";
+    text.erase(0, first);
+    return text;
 }
 
 std::string IgesWriter::FineNumber(Real x) const {
-    std::string text = FormatReal(settings_, x, AutoLayout(x, 3).w, 6);
+    std::string text = FormatReal(settings_, x, 0, 6);
     const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? "0" : text.substr(first);
+    if (first == std::string::npos) return "0";
+    text.erase(0, first);
+    return text;
 }
 
 void IgesWriter::WriteRecord(std::string_view data, char section, int& counter) {
     ++counter;
-    std::string record(data.substr(0, kDataColumns));
-    record.resize(kDataColumns, ' ');
-    record += section;
-    record += SequenceNumber(counter);
-    out_.WriteLine(record);
+    record_.assign(data.substr(0, kDataColumns));
+    record_.resize(kDataColumns, ' ');
+    record_ += section;
+    AppendSequenceNumber(record_, counter);
+    out_.WriteLine(record_);
 }
 
 void IgesWriter::WriteParameterRecord(std::string_view piece, int pointer) {
     ++countP_;
-    std::string record(piece);
+    std::string& record = record_;
+    record.assign(piece);
     record.resize(kParameterColumns, ' ');
-    record += Field(pointer);
+    AppendField(record, pointer);
     record += 'P';
-    record += SequenceNumber(countP_);
+    AppendSequenceNumber(record, countP_);
     record += "\r\n";
     if (parameters_ && std::fwrite(record.data(), 1, record.size(), parameters_) != record.size() && error_.empty())
         error_ = IoErrorText(errno, "parameter data");
@@ -207,15 +226,32 @@ int IgesWriter::WriteEntity(const Entity& entity) {
         if (!record.empty() || group.empty()) WriteParameterRecord(record, pointer);
     }
     const int lines = countP_ - before;
-    const std::string status = inSubfigure_ || entity.subordinate ? "00010000" : "00000000";
-    const std::string blank;
+    const std::string_view status = inSubfigure_ || entity.subordinate ? "00010000" : "00000000";
+    const std::string_view blank;
     // Structure 0: no definition entity (a positive value would point at another entry).
-    WriteRecord(Field(entity.type) + Field(firstLine) + Field(0) + Field(lineFont_) + Field(color_) + Field(blank) +
-                    Field(entity.matrix) + Field(blank) + Field(status),
-                'D', countD_);
-    WriteRecord(Field(entity.type) + Field(blank) + Field(color_) + Field(lines) + Field(entity.form) +
-                    Field(blank) + Field(blank) + Field(entity.label) + Field(blank),
-                'D', countD_);
+    std::string fields;
+    fields.reserve(kDataColumns);
+    AppendField(fields, entity.type);
+    AppendField(fields, firstLine);
+    AppendField(fields, 0);
+    AppendField(fields, lineFont_);
+    AppendField(fields, color_);
+    AppendField(fields, blank);
+    AppendField(fields, entity.matrix);
+    AppendField(fields, blank);
+    AppendField(fields, status);
+    WriteRecord(fields, 'D', countD_);
+    fields.clear();
+    AppendField(fields, entity.type);
+    AppendField(fields, blank);
+    AppendField(fields, color_);
+    AppendField(fields, lines);
+    AppendField(fields, entity.form);
+    AppendField(fields, blank);
+    AppendField(fields, blank);
+    AppendField(fields, entity.label);
+    AppendField(fields, blank);
+    WriteRecord(fields, 'D', countD_);
     nextParameterLine_ += lines;
     return pointer;
 }
@@ -335,7 +371,7 @@ bool IgesWriter::Finish() {
     std::string counts;
     for (auto [letter, count] : {std::pair{'S', countS_}, {'G', countG_}, {'D', countD_}, {'P', countP_}}) {
         counts += letter;
-        counts += SequenceNumber(count);
+        AppendSequenceNumber(counts, count);
     }
     WriteRecord(counts, 'T', countT);
     if (!error_.empty()) {

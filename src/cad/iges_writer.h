@@ -64,6 +64,7 @@ private:
     ReplacingFile out_;
     std::FILE* parameters_ = nullptr;
     std::string error_;
+    std::string record_;  // the record being put together, kept to reuse its memory
     int countS_ = 0, countG_ = 0, countD_ = 0, countP_ = 0;
     int directoryPointer_ = -1;
     int nextParameterLine_ = 1;

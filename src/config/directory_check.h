@@ -7,9 +7,10 @@ namespace doza {
 
 struct AppContext;
 
-// A new file can be created in the folder and deleted again (under a unique name).
+// A new file can be made in the folder: the system's permission check, and for the superuser,
+// who passes it everywhere, a file of a unique name created and deleted again.
 bool DirectoryWritable(const std::string& directory);
-// The folder exists and can be listed.
+// The folder exists and can be opened for listing.
 bool DirectoryReadable(const std::string& directory);
 
 // The temporary folder of the environment: TMPDIR, else the user's own folder in /tmp.

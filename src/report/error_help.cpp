@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "report/code_pages.h"
@@ -61,9 +62,24 @@ std::optional<std::vector<std::string>> ReadDescriptionLines(const std::string& 
     return SplitLines(*content);
 }
 
-Description LookUp(const Settings& settings, const std::string& message) {
+// The descriptions kept in the context, read again only when the file changed (the error
+// window saves edits into it).
+const std::vector<std::string>* DescriptionLines(AppContext& ctx) {
+    CachedFile<std::vector<std::string>>& cache = ctx.errorDescriptions;
+    const std::string path = ErrorDescriptionFileName(ctx.settings);
+    const std::optional<FileStamp> stamp = StampOf(path);
+    if (const auto* kept = cache.Current(path, stamp)) return kept;
+    cache.Forget();
+    if (!stamp) return nullptr;
+    auto lines = ReadDescriptionLines(path);
+    if (!lines) return nullptr;
+    cache.Keep(path, *stamp, std::move(*lines));
+    return &*cache.Value;
+}
+
+Description LookUp(AppContext& ctx, const std::string& message) {
     Description description;
-    const auto lines = ReadDescriptionLines(ErrorDescriptionFileName(settings));
+    const std::vector<std::string>* lines = DescriptionLines(ctx);
     if (!lines) return description;
     description.result = LookupResult::NoMatch;
     const auto keyLine = FindKeyLine(*lines, message);
@@ -126,7 +142,7 @@ std::string ErrorDescriptionFileName(const Settings& settings) {
 std::string GetMessageCause(AppContext& ctx, int lineNumber) {
     const auto message = MessageAt(ctx.messages, lineNumber);
     if (!message) return "";
-    const Description description = LookUp(ctx.settings, *message);
+    const Description description = LookUp(ctx, *message);
     switch (description.result) {
         case LookupResult::NoFile:
             return "";
@@ -141,13 +157,13 @@ std::string GetMessageCause(AppContext& ctx, int lineNumber) {
 std::string GetMessageRemedy(AppContext& ctx, int lineNumber) {
     const auto message = MessageAt(ctx.messages, lineNumber);
     if (!message) return "";
-    return LookUp(ctx.settings, *message).remedy;
+    return LookUp(ctx, *message).remedy;
 }
 
 void ShowErrorHelp(AppContext& ctx, int lineNumber) {
     const auto message = MessageAt(ctx.messages, lineNumber);
     if (!message) return;
-    Description description = LookUp(ctx.settings, *message);
+    Description description = LookUp(ctx, *message);
     switch (description.result) {
         case LookupResult::NoFile:
             ReportMissingFile(ctx, ErrorDescriptionFileName(ctx.settings));

@@ -12,8 +12,8 @@ struct Settings;
 
 // How many leading characters of a message line decide which description it gets.
 inline constexpr std::size_t kMessageKeyLength = 14;
-// The description file holds a few kilobytes and is read at every lookup; a file larger than
-// this is treated as missing.
+// The description file holds a few kilobytes; it is read at the first lookup and kept in the
+// context until it changes. A file larger than this is treated as missing.
 inline constexpr std::size_t kErrorDescriptionSizeLimit = 1 << 20;
 
 // Full name of the error description file in the help directory.

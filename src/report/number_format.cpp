@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/fixed_chars.h"
 #include "report/math_functions.h"
 #include "report/text_functions.h"
 
@@ -17,6 +18,14 @@ namespace {
 constexpr int kMaxFieldWidth = 1000;
 
 std::string PrintFixed(Real x, int width, int decimals) {
+    // The usual values are formatted exactly without the C library; its text is the same.
+    char digits[128];
+    if (const auto [end, error] = FixedChars(digits, digits + sizeof digits, x, decimals); error == std::errc()) {
+        const auto length = static_cast<int>(end - digits);
+        std::string text(static_cast<std::size_t>(std::max(width - length, 0)), ' ');
+        text.append(digits, end);
+        return text;
+    }
     // Room for the widest long double in fixed notation (4933 digits) with the widest field.
     static constexpr std::size_t kBufferSize = 8192;
     std::vector<char> buffer(kBufferSize);

@@ -59,6 +59,11 @@ bool FileReadOnly(const std::string& path) {
     return ::access(path.c_str(), W_OK) != 0;
 }
 
+// A table name without a point gets the extension ".dbf".
+std::string TableFileName(const std::string& name) {
+    return name.find('.') == std::string::npos ? name + ".dbf" : name;
+}
+
 // The name as it lies in the folder: an exact match first, then one that differs in case only.
 std::string FindInFolder(const std::string& folder, const std::string& name) {
     const std::string exact = WithBackslash(folder) + name;
@@ -151,14 +156,38 @@ bool Assign(AppContext& ctx, const std::string& fieldName,
     return true;
 }
 
+// The checked image of the table file at `path`; nothing (error shown, AbortFlag set) when it
+// cannot be read or is no table.
+std::optional<DbfImage> ReadTableFile(AppContext& ctx, const std::string& path) {
+    DbfReadResult read;
+    try {
+        if (!IsReadable(path)) {
+            ReportError(ctx, "Fehler beim Lesen von " + path + kReadTag);
+            return std::nullopt;
+        }
+        std::optional<std::string> bytes = ReadWholeFile(path);
+        if (!bytes) {
+            ReportError(ctx, "Fehler beim Lesen von " + path + kReadTag);
+            return std::nullopt;
+        }
+        read = ParseDbf(*bytes, path);
+    } catch (const std::bad_alloc&) {
+        ReportError(ctx,
+                    "Zu wenig Speicherplatz zum \x99"
+                    "ffnen von " +
+                        path + kReadTag);
+        return std::nullopt;
+    }
+    if (!read.Image) ReportError(ctx, read.Error);
+    return std::move(read.Image);
+}
+
 }  // namespace
 
 bool DbfOpen(AppContext& ctx, const std::string& name) {
     DbfClose(ctx);
-    std::string fileName = name;
-    if (fileName.find('.') == std::string::npos) fileName += ".dbf";
     const std::string folder = ctx.settings.DbfDirectory;
-    const std::string path = FindInFolder(folder, fileName);
+    const std::string path = FindInFolder(folder, TableFileName(name));
     if (!IsReadable(path)) return ReportError(ctx, NotFoundText(path));
 
     std::string notice;
@@ -180,29 +209,30 @@ bool DbfOpen(AppContext& ctx, const std::string& name) {
 
 bool DbfOpenPath(AppContext& ctx, const std::string& path) {
     DbfClose(ctx);
-    DbfReadResult read;
-    try {
-        if (!IsReadable(path)) return ReportError(ctx, "Fehler beim Lesen von " + path + kReadTag);
-        std::optional<std::string> bytes = ReadWholeFile(path);
-        if (!bytes) return ReportError(ctx, "Fehler beim Lesen von " + path + kReadTag);
-        read = ParseDbf(*bytes, path);
-    } catch (const std::bad_alloc&) {
-        return ReportError(ctx,
-                           "Zu wenig Speicherplatz zum \x99"
-                           "ffnen von " +
-                               path + kReadTag);
-    }
-    if (!read.Image) return ReportError(ctx, read.Error);
+    std::optional<DbfImage> image = ReadTableFile(ctx, path);
+    if (!image) return false;
 
     DbfTable table;
     table.IsOpen = true;
     table.Path = path;
     table.SourcePath = path;
-    table.Image = std::move(*read.Image);
+    table.Image = std::move(*image);
     table.RecNo = table.Image.Records.empty() ? 0 : 1;
     for (std::size_t r = 1; r <= table.Image.Records.size(); ++r) table.Order.push_back(r);
     Table(ctx) = std::move(table);
     return true;
+}
+
+std::string DbfTablePath(const AppContext& ctx, const std::string& name) {
+    return FindInFolder(ctx.settings.DbfDirectory, TableFileName(name));
+}
+
+std::optional<DbfImage> DbfReadImage(AppContext& ctx, const std::string& path) {
+    if (!IsReadable(path)) {
+        ReportError(ctx, NotFoundText(path));
+        return std::nullopt;
+    }
+    return ReadTableFile(ctx, path);
 }
 
 void DbfClose(AppContext& ctx) {
@@ -280,10 +310,14 @@ std::string DbfFieldName(const AppContext& ctx, int number) {
 
 int DbfFieldNumber(const AppContext& ctx, const std::string& name) { return FindField(Table(ctx), name); }
 
+std::string DbfImageText(const DbfImage& image, std::size_t recNo, int number) {
+    if (recNo == 0 || recNo > image.Records.size() || number < 1 || number > static_cast<int>(image.Fields.size()))
+        return {};
+    return DbfToWindows(DbfFieldBytes(image, recNo - 1, static_cast<std::size_t>(number) - 1));
+}
+
 std::string DbfGetText(const AppContext& ctx, int number) {
-    const DbfTable& table = Table(ctx);
-    if (table.RecNo == 0 || number < 1 || number > static_cast<int>(table.Image.Fields.size())) return {};
-    return DbfToWindows(DbfFieldBytes(table.Image, table.RecNo - 1, static_cast<std::size_t>(number) - 1));
+    return DbfImageText(Table(ctx).Image, Table(ctx).RecNo, number);
 }
 
 bool DbfSetText(AppContext& ctx, const std::string& fieldName, const std::string& text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ struct DbfTable {
 bool DbfOpen(AppContext& ctx, const std::string& name);
 // Opens the file with every header check; a refused file leaves the table closed.
 bool DbfOpenPath(AppContext& ctx, const std::string& path);
+// The file of table `name` in the DBF folder (".dbf" added to a name without a point), found
+// also when its name differs in letter case.
+std::string DbfTablePath(const AppContext& ctx, const std::string& name);
+// The checked image of the table file at `path`, read without opening it as the table; the open
+// table is left alone. Nothing (error shown, AbortFlag set) when it cannot be read.
+std::optional<DbfImage> DbfReadImage(AppContext& ctx, const std::string& path);
+// Field `number` (1-based) of record `recNo` (1-based) of an image as stored, in the Windows code
+// page; empty when there is no such field or record.
+std::string DbfImageText(const DbfImage& image, std::size_t recNo, int number);
 // Writes pending assignments and closes the table.
 void DbfClose(AppContext& ctx);
 

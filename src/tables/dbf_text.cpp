@@ -110,7 +110,8 @@ std::optional<std::string> TypedNumber(const DbfField& field, std::string text) 
 }  // namespace
 
 std::string DbfToWindows(const std::string& dosText) {
-    const Settings systemConversion{};
+    // The system's conversion: the settings as delivered, made once rather than for every field.
+    static const Settings systemConversion{};
     return InPieces(dosText, [&](const std::string& piece) { return DosToWindows(systemConversion, piece); });
 }
 

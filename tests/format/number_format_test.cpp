@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,36 @@ TEST(FormatRealTest, LayoutShiftSeparatorAndRounding) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FormatReal(MakeSettings(c.decimalPlaces, c.separator), c.x, c.w, c.d), c.expected);
+    }
+}
+
+// Values the exact formatter leaves to the C library (non-finite, beyond 2^128, more than 19
+// decimals, texts longer than its buffer) print exactly as the C library prints them.
+TEST(FormatRealTest, EveryPathPrintsAsTheCLibrary) {
+    struct Case {
+        const char* name;
+        Real x;
+        int w;
+        int d;
+    };
+    const std::vector<Case> cases = {
+        {"usual", 2.375L, 6, 3},
+        {"tie at the last decimal", 0.0625L, 8, 3},
+        {"largest exact", 3.0e38L, 2, 19},
+        {"beyond 2^128", 1.0e39L, 5, 2},
+        {"long text", -1.0e300L, 0, 3},
+        {"twenty decimals", 0.1L, 3, 20},
+        {"wide field", 7.5L, 200, 4},
+        {"infinity", std::numeric_limits<Real>::infinity(), 6, 2},
+        {"minus infinity", -std::numeric_limits<Real>::infinity(), 0, 2},
+        {"not a number", std::numeric_limits<Real>::quiet_NaN(), 6, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int field = c.d > 0 ? c.w + c.d + 1 : c.w;
+        std::vector<char> expected(8192);
+        std::snprintf(expected.data(), expected.size(), "%*.*Lf", field, c.d, c.x);
+        EXPECT_EQ(FormatReal(MakeSettings(), c.x, c.w, c.d), std::string(expected.data()));
     }
 }
 

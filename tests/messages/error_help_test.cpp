@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,34 @@ TEST_F(ErrorHelp, FileFarLargerThanAnyRealOneIsNotRead) {
     lines.back().resize(100);
     WriteDescriptions(lines);
     EXPECT_EQ(GetMessageCause(t.ctx, 1), "H\x94he L0 ist null.");
+}
+
+// The file is read at the first lookup and kept; a changed file (time, size or a new file in
+// its place, as the error window's save makes) is read again.
+TEST_F(ErrorHelp, DescriptionsAreKeptUntilTheFileChanges) {
+    const std::string path = WriteDescriptions(kFileLines);
+    Post({"Fatal  : L0 = 0 !"});
+    EXPECT_EQ(GetMessageCause(t.ctx, 1), "H\x94he L0 ist null.");
+
+    std::vector<std::string> lines = kFileLines;
+    lines[1] = "H\x94he L0 ist NULL.";  // as many bytes as before
+    const auto time = fs::last_write_time(path);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+        const std::string content = JoinCrLf(lines);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    }
+    fs::last_write_time(path, time);
+    EXPECT_EQ(GetMessageCause(t.ctx, 1), "H\x94he L0 ist null.");
+    fs::last_write_time(path, time + std::chrono::seconds(1));
+    EXPECT_EQ(GetMessageCause(t.ctx, 1), "H\x94he L0 ist NULL.");
+
+    SaveErrorDescription(t.ctx, "Fatal  : L0 = 0 !", "gespeichert", "auch");
+    EXPECT_EQ(GetMessageCause(t.ctx, 1), "gespeichert");
+    EXPECT_EQ(GetMessageRemedy(t.ctx, 1), "auch");
+
+    fs::remove(path);
+    EXPECT_EQ(GetMessageCause(t.ctx, 1), "");
 }
 
 TEST_F(ErrorHelp, FileNameInAnotherLetterCaseIsFound) {

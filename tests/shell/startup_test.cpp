@@ -46,6 +46,11 @@ TEST(DirectoryCheck, WritableFolderLeavesNoProbeBehind) {
     EXPECT_FALSE(DirectoryWritable("/proc"));
     EXPECT_TRUE(DirectoryReadable(t.folder.Path().string()));
     EXPECT_FALSE(DirectoryReadable(t.folder / "missing"));
+    // A file is no folder, whatever its rights.
+    const std::string file = t.folder.Write("file", "");
+    std::filesystem::permissions(file, std::filesystem::perms::all);
+    EXPECT_FALSE(DirectoryWritable(file));
+    EXPECT_FALSE(DirectoryReadable(file));
 }
 
 // The probe takes a name nobody else has: a file of the user's stays as it is, and so does every

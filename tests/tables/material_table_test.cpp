@@ -2,7 +2,12 @@
 // command through the scripted browse window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "spring/material_table.h"
 #include "support/test_context.h"
@@ -103,6 +108,72 @@ TEST(MaterialLookup, AMissingOrBrokenTableKeepsTheMaterial) {
         EXPECT_EQ(t.ctx.messages.Lines, std::vector<std::string>{"Fatal  : zel9wst DBF error"});
         EXPECT_FALSE(t.ctx.table.IsOpen);
     }
+}
+
+// Loading thousands of projects in one process reads the table once: it is kept while the file
+// has the same identity, size and modification time, and read again when any of them changes.
+TEST(MaterialLookup, TableIsKeptUntilItsFileChanges) {
+    MaterialFolder f;
+    const std::string path = f.dbf + "/zel9wst.dbf";
+    const std::string delivered = test::ReadFile(path);
+    const std::string first = "C75S +QT";
+    const std::size_t name = delivered.find(first);
+    ASSERT_NE(name, std::string::npos);
+    std::string edited = delivered;
+    edited.replace(name, first.size(), "EDITED 1");
+    f.t.ctx.spring.MaterialRecNo = 1;
+
+    ASSERT_TRUE(LookupMaterial(f.t.ctx));
+    EXPECT_EQ(f.t.ctx.spring.MaterialRow.Name, "C75S +QT            ");
+
+    // Same bytes count, same time: the kept table answers, the file is not read.
+    const auto time = fs::last_write_time(path);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+        out.write(edited.data(), static_cast<std::streamsize>(edited.size()));
+    }
+    fs::last_write_time(path, time);
+    ASSERT_TRUE(LookupMaterial(f.t.ctx));
+    EXPECT_EQ(f.t.ctx.spring.MaterialRow.Name, "C75S +QT            ");
+
+    // A new modification time alone makes it read again.
+    fs::last_write_time(path, time + std::chrono::seconds(1));
+    ASSERT_TRUE(LookupMaterial(f.t.ctx));
+    EXPECT_EQ(f.t.ctx.spring.MaterialRow.Name, "EDITED 1            ");
+
+    // So does a file replaced by another one, whatever its time.
+    const std::string replacement = f.t.folder.Write("replacement.dbf", delivered);
+    fs::last_write_time(replacement, time + std::chrono::seconds(1));
+    fs::rename(replacement, path);
+    ASSERT_TRUE(LookupMaterial(f.t.ctx));
+    EXPECT_EQ(f.t.ctx.spring.MaterialRow.Name, "C75S +QT            ");
+
+    // And a table taken away is missed at once.
+    fs::remove(path);
+    EXPECT_FALSE(LookupMaterial(f.t.ctx));
+    EXPECT_TRUE(f.t.ui.Saw("error: Datei " + path + " nicht gefunden oder kein Zugriffsrecht !"));
+    ASSERT_FALSE(f.t.ctx.messages.Lines.empty());
+    EXPECT_EQ(f.t.ctx.messages.Lines.back(), "Fatal  : zel9wst DBF error");
+}
+
+// A lookup reads only: the open table stays open, and nothing is written beside the table.
+TEST(MaterialLookup, LeavesTheOpenTableAndTheFolderAlone) {
+    MaterialFolder f;
+    const std::string other = f.dbf + "/other.dbf";
+    fs::copy_file(f.dbf + "/zel9wst.dbf", other);
+    ASSERT_TRUE(DbfOpen(f.t.ctx, "other"));
+    DbfGoto(f.t.ctx, 4);
+    f.t.ctx.spring.MaterialRecNo = 2;
+    ASSERT_TRUE(LookupMaterial(f.t.ctx));
+    EXPECT_EQ(f.t.ctx.spring.MaterialRow.Name, "C67S +QT            ");
+    EXPECT_TRUE(f.t.ctx.table.IsOpen);
+    EXPECT_EQ(f.t.ctx.table.SourcePath, other);
+    EXPECT_EQ(DbfRecNo(f.t.ctx), 4);
+    DbfClose(f.t.ctx);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(f.dbf)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"other.dbf", "zel9wst.dbf"}));
 }
 
 TEST(SelectMaterial, PickingARowTakesItIntoTheSpring) {

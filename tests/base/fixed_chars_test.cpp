@@ -1,4 +1,4 @@
-// The fixed-point formatter of the CAD numbers against the C library's "%.*Lf", byte for byte.
+// The exact fixed-point formatter against the C library's "%.*Lf", byte for byte.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "cad/cad_numbers.h"
+#include "base/fixed_chars.h"
 
 namespace doza {
 namespace {
