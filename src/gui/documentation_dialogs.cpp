@@ -50,6 +50,7 @@ QString CellText(const QTableWidget* table, int row, int column) {
 ChangeEntryDialog::ChangeEntryDialog(const Ui::ChangeEntryForm& form, QWidget* parent)
     : ProgramDialog(parent), form_(form) {
     setObjectName(QStringLiteral("TForm_aenderung"));
+    SetHelpNumber(form.helpNumber);  // F1
     setWindowTitle(QString::fromUtf8("Änderung ") + QString::number(form.number));
     auto* grid = new QGridLayout(this);
     changeText_ = Edit(form.changeText, 20, QStringLiteral("Edit_aenderungstext"), this);
@@ -90,6 +91,7 @@ Ui::ChangeEntryForm ChangeEntryDialog::Form() const {
 DrawingInfoDialog::DrawingInfoDialog(const Ui::DrawingInfoForm& form, QWidget* parent)
     : ProgramDialog(parent), form_(form) {
     setObjectName(QStringLiteral("TForm_zeichnungsinfo"));
+    SetHelpNumber(form.helpNumber);  // F1
     setWindowTitle(QStringLiteral("Zeichnungsinfo"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QGridLayout;

@@ -57,6 +57,7 @@ QPushButton* SmallButton(const QString& caption, const char* name, QWidget* pare
 PlotterSetupDialog::PlotterSetupDialog(const Ui::PlotterSetupForm& form, QWidget* parent)
     : ProgramDialog(parent), form_(form) {
     setObjectName(QStringLiteral("TForm_kalipen"));
+    SetHelpNumber(form.helpNumber);  // F1
     setWindowTitle(QStringLiteral("KALIPEN"));
     auto* layout = new QVBoxLayout(this);
 

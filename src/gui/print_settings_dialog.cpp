@@ -56,6 +56,7 @@ PrintSettingsDialog::PrintSettingsDialog(AppContext& ctx, const PrintSettingsFor
                                          QWidget* parent)
     : ProgramDialog(parent), ctx_(ctx), form_(form), printer_(printer) {
     setObjectName(QStringLiteral("TForm_printconf"));
+    SetHelpNumber(form.HelpNumber);  // F1
     setWindowTitle(QStringLiteral("Ausdruck"));
     auto* layout = new QVBoxLayout(this);
 

@@ -153,7 +153,8 @@ TEST(ProjectTableWindow, SortByFnAndOpenTheStrongestSpring) {
 
 TEST(ProjectTableWindow, EscapeStopsTheScanAndKeepsTheRowsRead) {
     Folder f;
-    f.AddSprings(400);
+    // Enough files that reading them takes several slices, even in a fast build.
+    f.AddSprings(3000);
     int rowsAtStop = -1;
     OnTableWindow([&](ProjectTableWindow& w) {
         while (Grid(w)->model()->rowCount() == 0) QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -167,7 +168,7 @@ TEST(ProjectTableWindow, EscapeStopsTheScanAndKeepsTheRowsRead) {
     });
     RunMenuCommand(f.t.ctx, "mi_fileOpenTable");
     EXPECT_GT(rowsAtStop, 0);
-    EXPECT_LT(rowsAtStop, 400);
+    EXPECT_LT(rowsAtStop, 3000);
 }
 
 TEST(ProjectTableWindow, ExportHandsEveryCellToTheSpreadsheet) {
