@@ -122,7 +122,10 @@ void DrawSideView(AppContext& ctx, bool dimensioned, const ViewPlacement& at) {
     pen.DimensionV(FormatThickness(settings, t), De / 2, 0, De / 2, t, 0.65L * De);
     // The free height ends at the first crest of the outer edge.
     pen.DimensionV(FormatThickness(settings, s.L0), De / 2, 0, De / 2 * std::cos(kPi / n), s.L0, 0.7L * De);
-    pen.DimensionH(FormatThickness(settings, (De - Di) / 2), Di / 2, 0, De / 2, 0, -2 * t);
+    // The width's text stands above its dimension line: the line goes low enough that the text
+    // (one scale above the line, 3.5 scales high) keeps half a scale clear of the hatched section.
+    const Real textClearance = at.k > 0 ? 5 * ctx.cad.Scale / at.k : 0;
+    pen.DimensionH(FormatThickness(settings, (De - Di) / 2), Di / 2, 0, De / 2, 0, std::min(-2 * t, -textClearance));
 }
 
 bool SpringViewsAsBlocks(const AppContext& ctx) { return ctx.cad.Device != CadDevice::Iges; }

@@ -2,6 +2,7 @@
 #include "drawing/view_3d.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -118,15 +119,38 @@ void View3DSetup(AppContext& ctx, const std::string& title, Real xmin, Real xmax
 
     static const char* const kAxisNames[3] = {"x", "y", "z"};
     DiaTextStyle(ctx, 2, 0, 2.3L, 1.9L);
+    // Drawing box of a text placed at a point of the view, as the labels are written.
+    const auto boxAt = [&](const std::string& text, const Point3& at) {
+        const PointXY p = Project(ctx, at.x, at.y, at.z);
+        const Real x = DiaMapX(ctx, p.x), y = DiaMapY(ctx, p.y);
+        const Real h = ctx.cad.Text.height;
+        return std::array<Real, 4>{x, y, x + static_cast<Real>(text.size()) * h * ctx.cad.Text.widthFactor, y + h};
+    };
+    std::vector<std::array<Real, 4>> tickLabels;
     for (int i = 0; i < 3; ++i) {
         if (!AxisOn(angles, i)) continue;
         const Point3 end = OnAxis(i, axes[i].upper + 0.05L * axes[i].step);
         ProjectedLine(ctx, {}, end);
-        Text3D(ctx, kAxisNames[i], end.x, end.y, end.z);
         for (Real t : DiaTickPositions(axes[i].lower, axes[i].upper, axes[i].step)) {
             const Point3 p = OnAxis(i, t);
-            Text3D(ctx, FormatAutoOrEng(ctx.settings, t), p.x, p.y, p.z);
+            const std::string label = FormatAutoOrEng(ctx.settings, t);
+            tickLabels.push_back(boxAt(label, p));
+            Text3D(ctx, label, p.x, p.y, p.z);
         }
+    }
+    // Each axis's letter goes out along its axis until it is clear of every tick label.
+    for (int i = 0; i < 3; ++i) {
+        if (!AxisOn(angles, i)) continue;
+        Point3 at = OnAxis(i, axes[i].upper + 0.05L * axes[i].step);
+        for (int step = 1; step <= 12; ++step) {
+            const std::array<Real, 4> letter = boxAt(kAxisNames[i], at);
+            const bool clear = std::none_of(tickLabels.begin(), tickLabels.end(), [&](const std::array<Real, 4>& b) {
+                return letter[0] < b[2] && b[0] < letter[2] && letter[1] < b[3] && b[1] < letter[3];
+            });
+            if (clear) break;
+            at = OnAxis(i, axes[i].upper + (0.05L + 0.25L * step) * axes[i].step);
+        }
+        Text3D(ctx, kAxisNames[i], at.x, at.y, at.z);
     }
 
     // Each axis's ticks: lines across the box along the next axis that is on, in the plane

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <variant>
 
 #include "cad/cad_state.h"
 #include "graphics/display_list.h"
@@ -161,6 +162,45 @@ TEST_F(View3d, ScreenGetsProjectedLinesAxesAndGridInTheArea) {
     EXPECT_LT(d.ymin, 0);
     EXPECT_GT(d.ymax, 0);
     EXPECT_EQ(t.ctx.cad.DrawingKind, 1);
+}
+
+// On the screen every text of the 3D view has its own place: the axis letters stand clear of
+// the tick labels, for the standard view and the three plane views.
+TEST_F(View3d, AxisLettersKeepClearOfTheTickLabels) {
+    for (const std::array<Real, 3> angles : {std::array<Real, 3>{15, 90, 210}, std::array<Real, 3>{0, 90, -360},
+                                            std::array<Real, 3>{0, -360, 90}, std::array<Real, 3>{-360, 0, 90}}) {
+        t.ctx.settings.Edit3dAxes = false;
+        t.ctx.settings.Axis3dAngles = angles;
+        Show3DView(t.ctx, CadDevice::Screen, 1);
+        ASSERT_FALSE(t.ctx.AbortFlag);
+        struct Box {
+            std::string text;
+            double x1, y1, x2, y2;
+        };
+        std::vector<Box> boxes;
+        double height = 0, width = 0;
+        for (const DisplayRecord& record : t.ctx.display.Records) {
+            if (const auto* style = std::get_if<TextStyleRecord>(&record)) {
+                height = style->height;
+                width = style->width;
+            } else if (const auto* text = std::get_if<TextRecord>(&record)) {
+                boxes.push_back({text->text, text->x, text->y,
+                                 text->x + static_cast<double>(text->text.size()) * width, text->y + height});
+            }
+        }
+        ASSERT_GT(boxes.size(), 6u);
+        for (const std::string letter : {"x", "y", "z"}) {
+            const auto found = std::find_if(boxes.begin(), boxes.end(), [&](const Box& b) { return b.text == letter; });
+            if (found == boxes.end()) continue;
+            for (const Box& other : boxes) {
+                if (&other == &*found) continue;
+                const bool overlap = found->x1 < other.x2 && other.x1 < found->x2 && found->y1 < other.y2 &&
+                                     other.y1 < found->y2;
+                EXPECT_FALSE(overlap) << letter << " on \"" << other.text << "\" at " << angles[0] << "/"
+                                      << angles[1] << "/" << angles[2];
+            }
+        }
+    }
 }
 
 TEST_F(View3d, FatalResultDrawsNothing) {
