@@ -270,11 +270,19 @@ void DrawDiagramAxes(AppContext& ctx, const std::string& xTitle, const std::stri
     }
 
     DiaTextStyle(ctx, 2, 0, 2.3L, 1.9L);
-    // Between the label's start and the tick.
-    const Real yTickRoom = DiaMapX(d, d.xmin - 0.01L * d.xrange) - DiaMapX(d, d.xmin - 0.1L * d.xrange);
+    // A plain large number ends half a text height before the tick and may reach half as far
+    // again into the margin as the short form starts.
+    const Real tickEnd = DiaMapX(d, d.xmin - 0.01L * d.xrange) - 0.5L * ctx.cad.Text.height;
+    const Real yTickRoom = tickEnd - (DiaMapX(d, d.xmin) - 0.15L * d.W);
     for (Real t : yTicks) {
         DiaLine(ctx, d.xmin, t, d.xmin - 0.01L * d.xrange, t);
-        DiaText(ctx, DiaTickLabel(ctx, t, yTickRoom), d.xmin - 0.1L * d.xrange, t - 0.01L * d.yrange);
+        const std::string label = DiaTickLabel(ctx, t, yTickRoom);
+        if (label == FormatAutoOrEng(ctx.settings, t)) {
+            DiaText(ctx, label, d.xmin - 0.1L * d.xrange, t - 0.01L * d.yrange);
+        } else {
+            const Real width = static_cast<Real>(label.size()) * ctx.cad.Text.height * ctx.cad.Text.widthFactor;
+            CadText(ctx, label, tickEnd - width, DiaMapY(d, t - 0.01L * d.yrange));
+        }
     }
     DiaText(ctx, yTitle, d.xmin - 0.1L * d.xrange, d.ymax + 0.07L * d.yrange);
 

@@ -3,6 +3,7 @@
 
 #include "cad/cad_layer.h"
 #include "drawing/diagram.h"
+#include "report/number_format.h"
 #include "support/cad_files.h"
 #include "support/dxf_reader.h"
 
@@ -104,6 +105,26 @@ INSTANTIATE_TEST_SUITE_P(Ranges, AxisPresence,
                                            AxisPresenceCase{"XExcludesZero", 20, 30, 0, 100, true, false},
                                            AxisPresenceCase{"NeitherHoldsZero", 20, 30, 50, 100, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Large ticks read as plain numbers where the axis has room for them ("10000", not "10E3"),
+// ending before their tick; where it has none they keep the short form.
+TEST(DiagramAxes, LargeTicksArePlainNumbersWhereTheyFit) {
+    TestContext t;
+    const auto all = DrawToDxf(t, [](AppContext& ctx) {
+        DiaReset(ctx);
+        DrawDiagramAxes(ctx, " s[mm]", "F[N]", "Federkennlinie", 0, 0, 9, 9671, 1);
+    });
+    const DxfEntity* plain = FindText(all, "10000");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(FindText(all, "10E3"), nullptr);
+    const double width = 5 * plain->height * plain->xScale;
+    EXPECT_LT(plain->points[0].x + width, static_cast<double>(DiaMapX(t.ctx, 0)));
+
+    // Without the room, and for fractions, the short form stays.
+    EXPECT_EQ(DiaTickLabel(t.ctx, 100000, 1), "100E3");
+    EXPECT_EQ(DiaTickLabel(t.ctx, 12500.5L, 1000), FormatAutoOrEng(t.ctx.settings, 12500.5L));
+    EXPECT_EQ(DiaTickLabel(t.ctx, 5000, 1), "5000");
+}
 
 TEST(DiagramAxes, TitleAndLabelsArePlacedOnTheArea) {
     TestContext t;
