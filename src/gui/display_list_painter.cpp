@@ -120,23 +120,30 @@ void PainterCanvas::Polygon(const std::array<CanvasPoint, 4>& corners) {
 
 void PainterCanvas::SelectFont(const CanvasFont& font) {
     if (hasFont_ && font == currentFont_) return;
+    // Texts of one face differ only in their scales; the face, its glyphs and its metrics are
+    // set up again only when family, weight, slant or lines change.
+    const bool sameFace = hasFont_ && font.family == currentFont_.family && font.bold == currentFont_.bold &&
+                          font.italic == currentFont_.italic && font.underline == currentFont_.underline &&
+                          font.strikeOut == currentFont_.strikeOut;
     currentFont_ = font;
     hasFont_ = true;
-    qfont_ = QFont(QString::fromStdString(font.family));
-    qfont_.setPixelSize(kReferencePixelSize);
-    qfont_.setWeight(font.bold ? QFont::Bold : QFont::Normal);
-    qfont_.setItalic(font.italic);
-    qfont_.setUnderline(font.underline);
-    qfont_.setStrikeOut(font.strikeOut);
-    qfont_.setStyleStrategy(QFont::NoFontMerging);
-    if (drawsGlyphRuns_) rawFont_ = QRawFont::fromFont(qfont_);
-    const QFontMetricsF metrics(qfont_, painter_.device());
-    ascent_ = metrics.ascent();
-    const qreal cell = metrics.ascent() + metrics.descent();
-    scaleY_ = cell > 0 ? font.cellHeight / cell : 1;
-    const qreal average = metrics.averageCharWidth();
+    if (!sameFace) {
+        qfont_ = QFont(QString::fromStdString(font.family));
+        qfont_.setPixelSize(kReferencePixelSize);
+        qfont_.setWeight(font.bold ? QFont::Bold : QFont::Normal);
+        qfont_.setItalic(font.italic);
+        qfont_.setUnderline(font.underline);
+        qfont_.setStrikeOut(font.strikeOut);
+        qfont_.setStyleStrategy(QFont::NoFontMerging);
+        if (drawsGlyphRuns_) rawFont_ = QRawFont::fromFont(qfont_);
+        const QFontMetricsF metrics(qfont_, painter_.device());
+        ascent_ = metrics.ascent();
+        cell_ = metrics.ascent() + metrics.descent();
+        average_ = metrics.averageCharWidth();
+    }
+    scaleY_ = cell_ > 0 ? font.cellHeight / cell_ : 1;
     // A width of 0 keeps the font's own proportions.
-    scaleX_ = font.charWidth > 0 && average > 0 ? font.charWidth / average : scaleY_;
+    scaleX_ = font.charWidth > 0 && average_ > 0 ? font.charWidth / average_ : scaleY_;
 }
 
 void PainterCanvas::Text(const std::string& text, int x, int y, const CanvasFont& font) {

@@ -46,6 +46,7 @@ private:
     bool hasFont_ = false;
     QFont qfont_;
     qreal ascent_ = 0, scaleX_ = 1, scaleY_ = 1;
+    qreal cell_ = 0, average_ = 0;  // cell height and average character width of the face
     QRawFont rawFont_;  // the face of qfont_, for glyph runs
 };
 
