@@ -2,6 +2,7 @@
 #include "drawing/spring_views.h"
 
 #include "cad/cad_layer.h"
+#include "cad/cad_writer.h"
 #include "drawing/characteristic_diagrams.h"
 #include "drawing/diagram.h"
 #include "drawing/production_drawing.h"
@@ -42,7 +43,11 @@ void DrawOneView(AppContext& ctx, CadDevice device, int view) {
     const bool dimensioned = view != kViewPlain;
     CadBeginBlocks(ctx);
     if (SpringViewsAsBlocks(ctx)) {
-        if (view >= kViewPlain && view <= kViewProduction) {
+        // The Quick sheet inserts neither view: where blocks are only temporary files (screen,
+        // plot file) they are not recorded for it; a CAD file keeps its block definitions.
+        const CadWriter* writer = ctx.cad.Writer.get();
+        const bool inserted = view != kViewQuick || (writer && writer->HoldsBlockDefinitions());
+        if (view >= kViewPlain && view <= kViewProduction && inserted) {
             DrawBlock(ctx, "draw1", DrawTopView, dimensioned);
             DrawBlock(ctx, "draw2", DrawSideView, dimensioned);
         }
