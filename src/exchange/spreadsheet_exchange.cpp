@@ -146,13 +146,7 @@ void OleImportExcel(AppContext& ctx) {
     }
     ctx.spring = spring;
     ctx.docs = docs;
-    ctx.AbortFlag = false;
-    const bool materialFound = LookupMaterial(ctx);
-    CalculateSpring(ctx);
-    if (!materialFound) {
-        PostMessageLine(ctx.messages, kMaterialTableError);
-        ctx.messages.FatalFlag = true;
-    }
+    CalculateReadSpring(ctx);
     ctx.shell.ModifiedFlag = true;
     ResultView(ctx);
 }

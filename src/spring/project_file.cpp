@@ -479,6 +479,19 @@ ProjectReadResult ReadProjectText(const std::string& content, SpringRecord& spri
     return result;
 }
 
+bool CalculateReadSpring(AppContext& ctx) {
+    ctx.AbortFlag = false;
+    const bool materialFound = LookupMaterial(ctx);
+    CalculateSpring(ctx);
+    if (!materialFound) {
+        // The calculation empties the log; without its material the spring's results belong
+        // to another material, so the failure stays visible and marks them unusable.
+        PostMessageLine(ctx.messages, kMaterialTableError);
+        ctx.messages.FatalFlag = true;
+    }
+    return materialFound;
+}
+
 bool LoadProject(AppContext& ctx, const std::string& name) {
     std::string fullName;
     if (name.empty()) {
@@ -513,14 +526,7 @@ bool LoadProject(AppContext& ctx, const std::string& name) {
         return ReportError(ctx, "Datei " + fullName + " ist keine Projektdatei !");
     }
     // The results always belong to the inputs in the record, also after a partial read.
-    ctx.AbortFlag = false;
-    const bool materialFound = LookupMaterial(ctx);
-    CalculateSpring(ctx);
-    if (!materialFound) {
-        // The calculation empties the log; without its material the spring's results belong
-        // to another material, so the failure stays visible and marks them unusable.
-        PostMessageLine(ctx.messages, kMaterialTableError);
-        ctx.messages.FatalFlag = true;
+    if (!CalculateReadSpring(ctx)) {
         ctx.AbortFlag = true;
         return false;
     }

@@ -18,6 +18,11 @@ struct AppContext;
 // before it is read.
 inline constexpr std::size_t kProjectFileSizeLimit = 4 << 20;
 
+// After a project was read into the record: fetches its material row and calculates. Without
+// the material the table error is logged and the results marked fatal; returns whether the
+// material was found.
+bool CalculateReadSpring(AppContext& ctx);
+
 // Loads the project file `name` (empty: ask with an open dialog), fetches the material row and
 // calculates. Returns false and sets AbortFlag on failure; a file that breaks off or holds a
 // damaged line keeps what was read before it and is reported with its line number.

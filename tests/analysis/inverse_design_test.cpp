@@ -13,24 +13,8 @@
 namespace doza {
 namespace {
 
+using test::SetExampleSpring;
 using test::TestContext;
-
-void SetExampleSpring(SpringRecord& s) {
-    s.De = 32;
-    s.Di = 26;
-    s.t = 0.3L;
-    s.N = 3;
-    s.L0 = 4;
-    s.L1 = 3.5L;
-    s.L2 = 3;
-    s.MaterialRow = {};
-    s.MaterialRow.E = 206000;
-    s.MaterialRow.rho = 7.85L;
-    s.MaterialRow.Rm0 = 2000;
-    s.MaterialRow.DR0 = 1;
-    s.MaterialRow.RmSlope = 200;
-    s.MaterialRow.SigZulFactor = 0.75L;
-}
 
 struct SolveCase {
     const char* name;

@@ -17,6 +17,7 @@
 namespace doza {
 namespace {
 
+using test::SetExampleSpring;
 using test::TestContext;
 
 // A spring whose rule inputs are set directly: b 3, t 0.5 (6 t), travel 3, s1 40 %, s2 60 %.
@@ -109,24 +110,6 @@ INSTANTIATE_TEST_SUITE_P(
                  32, 0.4L, {"Warnung: N nicht in halben Schritten"}},
         RuleCase{"singleTurnIgnoresTurnRules", [](SpringRecord& s) { s.N = 3.3L; }, 32, 0.4L, {}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The example spring of the program's data: 32/26, t 0.3, N 3, L0 4, L1 3.5, L2 3.
-void SetExampleSpring(SpringRecord& s) {
-    s.De = 32;
-    s.Di = 26;
-    s.t = 0.3L;
-    s.N = 3;
-    s.L0 = 4;
-    s.L1 = 3.5L;
-    s.L2 = 3;
-    s.MaterialRow = {};
-    s.MaterialRow.E = 206000;
-    s.MaterialRow.rho = 7.85L;
-    s.MaterialRow.Rm0 = 2000;
-    s.MaterialRow.DR0 = 1;
-    s.MaterialRow.RmSlope = 200;
-    s.MaterialRow.SigZulFactor = 0.75L;
-}
 
 TEST(AnalyseSpring, ComparesTheMakersFormulaWithTheCalculation) {
     TestContext t;

@@ -399,21 +399,26 @@ struct SpringCase {
     int N;
 };
 
+// The example spring with the case's dimensions, calculated and drawn as `view` into a DXF file;
+// its entities.
+std::vector<DxfEntity> DrawCase(const SpringCase& c, int view) {
+    test::TestContext t;
+    test::LoadExampleForDrawing(t);
+    SpringRecord& s = t.ctx.spring;
+    s.De = c.De, s.Di = c.Di, s.t = c.t, s.L0 = c.L0, s.L1 = c.L1, s.L2 = c.L2, s.N = c.N;
+    CalculateSpring(t.ctx);
+    EXPECT_FALSE(t.ctx.messages.FatalFlag) << c.name;
+    DrawSpringViews(t.ctx, CadDevice::Dxf, view);
+    EXPECT_FALSE(t.ctx.AbortFlag) << c.name;
+    return test::ReadDxfEntities(test::ReadFile(t.folder / "ring.dxf"));
+}
+
 class QuickSheetTexts : public ::testing::TestWithParam<SpringCase> {};
 
 // Every text of the Quick sheet has its own place: no two text boxes overlap, also when two
 // marks of the chart lie close together (sn near s1) and for large forces.
 TEST_P(QuickSheetTexts, NoTwoTextsOverlap) {
-    const SpringCase c = GetParam();
-    test::TestContext t;
-    ASSERT_NO_FATAL_FAILURE(test::LoadExampleForDrawing(t));
-    SpringRecord& s = t.ctx.spring;
-    s.De = c.De, s.Di = c.Di, s.t = c.t, s.L0 = c.L0, s.L1 = c.L1, s.L2 = c.L2, s.N = c.N;
-    CalculateSpring(t.ctx);
-    ASSERT_FALSE(t.ctx.messages.FatalFlag);
-    DrawSpringViews(t.ctx, CadDevice::Dxf, kViewQuick);
-    ASSERT_FALSE(t.ctx.AbortFlag);
-    const std::vector<TextBox> boxes = TextBoxes(test::ReadDxfEntities(test::ReadFile(t.folder / "ring.dxf")));
+    const std::vector<TextBox> boxes = TextBoxes(DrawCase(GetParam(), kViewQuick));
     ASSERT_GT(boxes.size(), 20u);
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
@@ -439,16 +444,7 @@ class ProductionDrawingViews : public ::testing::TestWithParam<SpringCase> {};
 // Both views of the production drawing stay inside the drawing frame, above the wave count and
 // material lines and the title block, for tall, flat, tiny and large springs.
 TEST_P(ProductionDrawingViews, StayInsideTheirSpaceOnTheSheet) {
-    const SpringCase c = GetParam();
-    test::TestContext t;
-    ASSERT_NO_FATAL_FAILURE(test::LoadExampleForDrawing(t));
-    SpringRecord& s = t.ctx.spring;
-    s.De = c.De, s.Di = c.Di, s.t = c.t, s.L0 = c.L0, s.L1 = c.L1, s.L2 = c.L2, s.N = c.N;
-    CalculateSpring(t.ctx);
-    ASSERT_FALSE(t.ctx.messages.FatalFlag);
-    DrawSpringViews(t.ctx, CadDevice::Dxf, kViewProduction);
-    ASSERT_FALSE(t.ctx.AbortFlag);
-    const std::vector<DxfEntity> all = test::ReadDxfEntities(test::ReadFile(t.folder / "ring.dxf"));
+    const std::vector<DxfEntity> all = DrawCase(GetParam(), kViewProduction);
     // Frame (18, 5) to (205, 292); the texts under the views reach up to y = 67.5.
     constexpr double kLeft = 18, kRight = 205, kBottom = 70, kTop = 292;
     int inserts = 0;

@@ -15,21 +15,13 @@ namespace {
 
 using test::TestContext;
 
+// The example ring, higher and with half a wave more, so that several turns have room.
 void SetSpring(SpringRecord& s) {
-    s.De = 32;
-    s.Di = 26;
-    s.t = 0.3L;
+    test::SetExampleSpring(s);
     s.N = 3.5L;
     s.L0 = 9;
     s.L1 = 7.5L;
     s.L2 = 6;
-    s.MaterialRow = {};
-    s.MaterialRow.E = 206000;
-    s.MaterialRow.rho = 7.85L;
-    s.MaterialRow.Rm0 = 2000;
-    s.MaterialRow.DR0 = 1;
-    s.MaterialRow.RmSlope = 200;
-    s.MaterialRow.SigZulFactor = 0.75L;
 }
 
 void ExpectRelative(Real actual, Real expected, const char* name) {

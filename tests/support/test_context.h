@@ -61,4 +61,8 @@ std::string ReadFile(const std::string& path);
 // Path of a file under the source tree's data folder.
 std::string SourceDataFile(const std::string& name);
 
+// The example spring of the program's data (32/26, t 0.3, N 3, L0 4, L1 3.5, L2 3) with a steel
+// material of known values, without the material table.
+void SetExampleSpring(SpringRecord& s);
+
 }  // namespace doza::test
